@@ -1,0 +1,107 @@
+#include "controls/tform.h"
+
+#include "controls/colors.h"
+#include "controls/events.h"
+#include "controls/tlabel.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+
+constexpr Qt::WindowFlags dialogBorder =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+int intProperty(const QObject& object, const char* name) {
+    return object.property(name).toInt();
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent, dialogBorder) {}
+
+void TForm::ReadStoredLayout() {
+    setWindowFlags(dialogBorder);
+    move(intProperty(*this, "Left"), intProperty(*this, "Top"));
+    applyClientArea();
+    applyColor();
+    applyFontHeights();
+    sizeLabelsToCaptions();
+    bindMenuItems();
+    checkEventBindings(*this);
+}
+
+void TForm::applyClientArea() {
+    centralWidget()->setFixedSize(intProperty(*this, "ClientWidth"),
+                                  intProperty(*this, "ClientHeight"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm::applyColor() {
+    QPalette palette = centralWidget()->palette();
+    palette.setColor(QPalette::Window, namedColor(property("Color").toString()));
+    centralWidget()->setPalette(palette);
+    centralWidget()->setAutoFillBackground(true);
+}
+
+void TForm::applyFontHeights() {
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
+        const int height = intProperty(*control, "FontHeight");
+        if (height <= 0)
+            continue;
+        QFont font = control->font();
+        font.setPixelSize(height);
+        control->setFont(font);
+    }
+}
+
+void TForm::sizeLabelsToCaptions() {
+    for (TLabel* label : findChildren<TLabel*>())
+        label->AdjustBounds();
+}
+
+void TForm::bindMenuItems() {
+    for (QAction* item : findChildren<QAction*>()) {
+        connect(item, &QAction::triggered, this, [item] { fireEvent(*item, "OnClick"); });
+    }
+}
+
+void TForm::DoCreate() {
+    fireEvent(*this, "OnCreate");
+}
+
+void TForm::Show() {
+    if (isHidden()) {
+        moveOntoActiveMonitor();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+// A window opens on the monitor the user is working on, at the same offset from its corner,
+// pulled left and up as far as needed to stay on it.
+void TForm::moveOntoActiveMonitor() {
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || !active->screen() || active->screen() == screen())
+        return;
+    const QRect from = screen()->geometry();
+    const QRect to = active->screen()->geometry();
+    QPoint place = to.topLeft() + (frameGeometry().topLeft() - from.topLeft());
+    place.setX(std::min(place.x(), to.right() + 1 - frameGeometry().width()));
+    place.setY(std::min(place.y(), to.bottom() + 1 - frameGeometry().height()));
+    move(place);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (Application && Application->MainForm() == this) {
+        event->ignore();
+        Application->Terminate();
+        return;
+    }
+    event->accept();
+}

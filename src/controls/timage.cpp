@@ -1,0 +1,23 @@
+#include "controls/timage.h"
+
+#include "controls/tpicture.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent), Picture(new TPicture(*this)) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TImage::~TImage() {
+    delete Picture;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    const QImage& graphic = Picture->Graphic();
+    if (graphic.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    const QSizeF devicePixels = QSizeF(graphic.size()) / devicePixelRatioF();
+    painter.drawImage(QRectF(QPointF(0, 0), devicePixels), graphic);
+}

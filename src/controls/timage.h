@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class TPicture;
+
+// A picture box: the picture at its natural size at the top-left corner, clipped to the box,
+// one picture pixel to one device pixel; wherever it does not reach, the window's colour shows.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
+
+    TPicture* const Picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class TMemoStrings;
+
+// The largest text a reading pane takes, in bytes after line-break normalisation. It bounds the
+// memory one text load can take.
+inline constexpr std::size_t kMemoCapacity = 16u << 20;
+
+// A reading pane: an editable plain-text field that wraps at its right edge, with a vertical
+// scroll bar always there, Tab moving the focus instead of inserting, and the selection hidden
+// while it has no focus.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
+
+    // The pane's text as a list of lines.
+    TMemoStrings* const Lines;
+
+    // The pane's whole text, line breaks as CR LF.
+    QString Text() const;
+
+    // Replaces the whole text with single-byte Windows-1251 text whose line breaks are CR LF,
+    // shown from its beginning; the pane takes it up to its first NUL byte. A text equal to the
+    // pane's own changes nothing, not even the caret or the scroll position. A text beyond the
+    // capacity is refused with EInvalidOperation and the pane keeps its text.
+    void SetText(std::string text);
+
+private:
+    bool holdsText(const std::string& text) const;
+    void hideSelectionWithoutFocus();
+
+    // What the pane was last given, for as long as the user has not edited it since: it spares
+    // reading the whole document back to compare.
+    std::string m_givenText;
+    bool m_givenTextShown = false;
+};

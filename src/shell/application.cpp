@@ -1,0 +1,68 @@
+#include "shell/application.h"
+
+#include "shell/application_title.h"
+#include "shell/full_stop.h"
+#include "shell/message_box.h"
+#include "shell/show_request.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <ranges>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication()
+    : TApplication(applicationTitle(QCoreApplication::applicationFilePath())) {}
+
+TApplication::TApplication(QString title) : m_title(std::move(title)) {
+    Application = this;
+    // Only the main window's closing or Terminate ends the program, never a hidden last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    for (const OwnedForm& owned : m_forms)
+        owned.form->hide();
+    for (const OwnedForm& owned : std::views::reverse(m_forms)) {
+        delete owned.form;
+        owned.forgetReference();
+    }
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::adopt(QWidget* form, std::function<void()> forgetReference) {
+    m_forms.push_back({form, std::move(forgetReference)});
+    if (!m_mainForm)
+        m_mainForm = form;
+}
+
+void TApplication::Run() {
+    if (!m_mainForm)
+        return;
+    showMainWindow(*m_mainForm, launcherShowRequest());
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::HandleException(std::exception_ptr failure) noexcept {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EAbort&) {
+    } catch (const Exception& shown) {
+        ShowException(shown);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void TApplication::ShowException(const Exception& failure) {
+    showMessageBox(QMessageBox::Critical, m_title,
+                   QString::fromStdString(withFullStop(failure.Message())));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QMessageBox>
+
+// A message box with one OK button, modal for the whole program, its text shown as plain text.
+// It returns when the user has closed it, by OK, Enter, Esc or its close button; the window
+// that was active before is active again afterwards.
+void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);

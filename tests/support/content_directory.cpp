@@ -1,0 +1,34 @@
+#include "content_directory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+ContentDirectory::ContentDirectory() : m_previous(QDir::currentPath()) {
+    QVERIFY(m_directory.isValid());
+    QDir::setCurrent(m_directory.path());
+}
+
+ContentDirectory::~ContentDirectory() {
+    QDir::setCurrent(m_previous);
+}
+
+void ContentDirectory::write(const QString& name, const QByteArray& bytes) const {
+    QFile file(m_directory.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void ContentDirectory::writePicture(const QString& name, const QImage& picture) const {
+    QVERIFY(picture.save(m_directory.filePath(name), "BMP"));
+}
+
+void ContentDirectory::remove(const QString& name) const {
+    QFile::remove(m_directory.filePath(name));
+}
+
+QImage solidPicture(int width, int height, QRgb color) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
