@@ -1,0 +1,567 @@
+#include "content/bitmap_reader.h"
+
+#include "content/byte_source.h"
+#include "shell/exceptions.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+// The file keeps its 16- and 32-bit pixels little-endian, QImage keeps them in the machine's order:
+// reading them straight into the picture needs the two to agree.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+// From the 52-byte layout on, the colour masks sit inside the header, at offset 40.
+constexpr std::uint32_t kHeaderSizeWithMasks = 52;
+constexpr std::uint32_t kMaxColours = 256;
+// Rows handed to one scattered read: as many as one readv call takes on Linux.
+constexpr std::size_t kRowsPerRead = 1024;
+constexpr std::size_t kCodedBlockSize = 64 * 1024;
+
+enum Compression : std::uint32_t {
+    kUncompressed = 0,
+    kRunLength8 = 1,
+    kRunLength4 = 2,
+    kBitFields = 3,
+};
+
+using Masks = std::array<std::uint32_t, 3>; // red, green, blue
+constexpr Masks kMasks555{0x7c00, 0x03e0, 0x001f};
+constexpr Masks kMasks565{0xf800, 0x07e0, 0x001f};
+constexpr Masks kMasks888{0x00ff0000, 0x0000ff00, 0x000000ff};
+
+[[noreturn]] void notValid() {
+    throw EInvalidGraphic(messages::bitmapNotValid);
+}
+
+[[noreturn]] void endedEarly() {
+    throw EReadError(messages::streamReadError);
+}
+
+std::uint16_t u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+std::uint32_t u32(const std::uint8_t* p) {
+    return u16(p) | std::uint32_t{u16(p + 2)} << 16;
+}
+
+bool readAll(ByteSource& source, std::span<std::uint8_t> bytes) {
+    return source.read(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool skip(ByteSource& source, std::uint64_t n) {
+    if (n > source.remaining())
+        return false;
+    std::array<std::uint8_t, 4096> scrap;
+    while (n > 0) {
+        const std::size_t chunk = std::min<std::uint64_t>(n, scrap.size());
+        if (!readAll(source, std::span(scrap).first(chunk)))
+            return false;
+        n -= chunk;
+    }
+    return true;
+}
+
+std::uint64_t timesOrNotValid(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        notValid();
+    return product;
+}
+
+// Rows are padded to 4 bytes, in the file as in QImage. A width below 2^31 and at most 32 bits a
+// pixel cannot overflow here.
+std::uint64_t rowLength(std::uint64_t width, int bitsPerPixel) {
+    return (width * static_cast<std::uint64_t>(bitsPerPixel) + 31) / 32 * 4;
+}
+
+struct Header {
+    std::uint32_t size = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // rows, whichever way they run
+    bool topDown = false;
+    std::uint16_t planes = 0;
+    std::uint16_t bitsPerPixel = 0;
+    std::uint32_t compression = kUncompressed;
+    std::uint32_t imageSize = 0;
+    std::uint32_t coloursUsed = 0;
+    Masks masks{};
+};
+
+Header readCoreHeader(ByteSource& source) {
+    std::array<std::uint8_t, kCoreHeaderSize - 4> fields;
+    if (!readAll(source, fields))
+        notValid();
+    Header header;
+    header.size = kCoreHeaderSize;
+    header.width = u16(&fields[0]);
+    header.height = u16(&fields[2]);
+    header.planes = u16(&fields[4]);
+    header.bitsPerPixel = u16(&fields[6]);
+    return header;
+}
+
+Header readInfoHeader(ByteSource& source, std::uint32_t size) {
+    // The fields after the size: the 40-byte layout's, and the masks where the layout has them.
+    std::array<std::uint8_t, kHeaderSizeWithMasks - 4> fields{};
+    const std::uint32_t known =
+        size >= kHeaderSizeWithMasks ? kHeaderSizeWithMasks : kInfoHeaderSize;
+    if (!readAll(source, std::span(fields).first(known - 4)) || !skip(source, size - known))
+        notValid();
+    const auto height = static_cast<std::int32_t>(u32(&fields[4]));
+    Header header;
+    header.size = size;
+    header.width = static_cast<std::int32_t>(u32(&fields[0]));
+    header.height = std::abs(std::int64_t{height});
+    header.topDown = height < 0;
+    header.planes = u16(&fields[8]);
+    header.bitsPerPixel = u16(&fields[10]);
+    header.compression = u32(&fields[12]);
+    header.imageSize = u32(&fields[16]);
+    header.coloursUsed = u32(&fields[28]);
+    header.masks = {u32(&fields[36]), u32(&fields[40]), u32(&fields[44])};
+    return header;
+}
+
+Header readHeader(ByteSource& source) {
+    std::array<std::uint8_t, kFileHeaderSize> fileHeader;
+    if (!readAll(source, fileHeader))
+        endedEarly();
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
+        notValid();
+    std::array<std::uint8_t, 4> sizeField;
+    if (!readAll(source, sizeField))
+        notValid();
+    const std::uint32_t size = u32(sizeField.data());
+    if (size == kCoreHeaderSize)
+        return readCoreHeader(source);
+    if (size < kInfoHeaderSize)
+        notValid();
+    return readInfoHeader(source, size);
+}
+
+bool depthKnown(int bitsPerPixel) {
+    switch (bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool compressionFits(const Header& header) {
+    switch (header.compression) {
+    case kUncompressed:
+        return true;
+    case kRunLength8:
+        return header.bitsPerPixel == 8;
+    case kRunLength4:
+        return header.bitsPerPixel == 4;
+    case kBitFields:
+        return header.bitsPerPixel == 16 || header.bitsPerPixel == 32;
+    default:
+        return false;
+    }
+}
+
+void checkHeader(const Header& header) {
+    if (header.planes != 1 || !depthKnown(header.bitsPerPixel) || !compressionFits(header) ||
+        header.width < 0 || header.coloursUsed > kMaxColours)
+        notValid();
+}
+
+Masks readMasks(ByteSource& source) {
+    std::array<std::uint8_t, 12> fields;
+    if (!readAll(source, fields))
+        endedEarly();
+    return {u32(&fields[0]), u32(&fields[4]), u32(&fields[8])};
+}
+
+QList<QRgb> readColourTable(ByteSource& source, const Header& header) {
+    const std::uint32_t count = header.coloursUsed != 0    ? header.coloursUsed
+                                : header.bitsPerPixel <= 8 ? 1u << header.bitsPerPixel
+                                                           : 0;
+    const std::size_t entrySize = header.size == kCoreHeaderSize ? 3 : 4;
+    std::array<std::uint8_t, kMaxColours * 4> entries;
+    if (!readAll(source, std::span(entries).first(count * entrySize)))
+        endedEarly();
+    QList<QRgb> colours;
+    colours.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* entry = &entries[i * entrySize];
+        colours.push_back(qRgb(entry[2], entry[1], entry[0]));
+    }
+    return colours;
+}
+
+// Indices the file's table lacks draw black, so no index reaches past the picture's table.
+QList<QRgb> fullColourTable(QList<QRgb> colours, int depth) {
+    colours.resize(qsizetype{1} << depth, qRgb(0, 0, 0));
+    return colours;
+}
+
+Masks masksFor(const Header& header) {
+    if (header.compression == kBitFields && header.masks != Masks{})
+        return header.masks;
+    return header.bitsPerPixel == 16 ? kMasks555 : kMasks888;
+}
+
+enum class Decoding { Straight, Nibbles, Masked16, Masked32, RunLength8, RunLength4 };
+
+struct Plan {
+    QImage::Format format;
+    Decoding decoding;
+    Masks masks{};
+};
+
+// Where the file's bytes are already a QImage format the rows are read straight into the picture.
+Plan planFor(const Header& header) {
+    if (header.compression == kRunLength8)
+        return {QImage::Format_Indexed8, Decoding::RunLength8};
+    if (header.compression == kRunLength4)
+        return {QImage::Format_Indexed8, Decoding::RunLength4};
+    switch (header.bitsPerPixel) {
+    case 1:
+        return {QImage::Format_Mono, Decoding::Straight};
+    case 4:
+        return {QImage::Format_Indexed8, Decoding::Nibbles};
+    case 8:
+        return {QImage::Format_Indexed8, Decoding::Straight};
+    case 24:
+        return {QImage::Format_BGR888, Decoding::Straight};
+    }
+    const Masks masks = masksFor(header);
+    if (header.bitsPerPixel == 16) {
+        if (masks == kMasks555)
+            return {QImage::Format_RGB555, Decoding::Straight};
+        if (masks == kMasks565)
+            return {QImage::Format_RGB16, Decoding::Straight};
+        return {QImage::Format_RGB32, Decoding::Masked16, masks};
+    }
+    if (masks == kMasks888)
+        return {QImage::Format_RGB32, Decoding::Straight};
+    return {QImage::Format_RGB32, Decoding::Masked32, masks};
+}
+
+void checkPictureSize(const Header& header, QImage::Format format) {
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    if (timesOrNotValid(rowLength(header.width, depth), header.height) > kMaxPictureBytes)
+        notValid();
+}
+
+std::uint64_t pixelDataLength(const Header& header, const ByteSource& source) {
+    const std::uint64_t declared =
+        header.imageSize != 0
+            ? header.imageSize
+            : timesOrNotValid(rowLength(header.width, header.bitsPerPixel), header.height);
+    return std::min(declared, source.remaining());
+}
+
+QImage allocatePicture(const Header& header, QImage::Format format) {
+    QImage picture(static_cast<int>(header.width), static_cast<int>(header.height), format);
+    if (picture.isNull())
+        raiseLastOSError(ENOMEM);
+    return picture;
+}
+
+// The picture's rows in the order the file keeps them.
+class FileRows {
+public:
+    FileRows(QImage& picture, bool topDown)
+        : m_bits(picture.bits()), m_bytesPerLine(static_cast<std::size_t>(picture.bytesPerLine())),
+          m_count(static_cast<std::size_t>(picture.height())), m_topDown(topDown) {}
+
+    std::size_t count() const { return m_count; }
+    std::uint8_t* operator[](std::size_t fileRow) const {
+        return m_bits + m_bytesPerLine * (m_topDown ? fileRow : m_count - 1 - fileRow);
+    }
+
+private:
+    std::uint8_t* m_bits;
+    std::size_t m_bytesPerLine;
+    std::size_t m_count;
+    bool m_topDown;
+};
+
+// Bytes the pixel data lacks read as zero: black, or colour 0 of the table.
+void zeroFrom(const FileRows& rows, std::size_t fileRowLength, std::uint64_t offset) {
+    const std::uint64_t firstRow = offset / fileRowLength;
+    if (firstRow >= rows.count())
+        return;
+    const std::size_t filled = offset % fileRowLength;
+    std::memset(rows[firstRow] + filled, 0, fileRowLength - filled);
+    for (std::size_t row = firstRow + 1; row < rows.count(); ++row)
+        std::memset(rows[row], 0, fileRowLength);
+}
+
+// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row.
+void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
+              std::uint64_t dataLength) {
+    std::array<std::span<std::byte>, kRowsPerRead> batch;
+    std::uint64_t offset = 0;
+    std::size_t row = 0;
+    while (row < rows.count() && offset < dataLength) {
+        std::size_t parts = 0;
+        std::uint64_t wanted = 0;
+        for (; row < rows.count() && parts < batch.size() && offset + wanted < dataLength; ++row) {
+            const std::size_t length =
+                std::min<std::uint64_t>(fileRowLength, dataLength - offset - wanted);
+            batch[parts++] = {reinterpret_cast<std::byte*>(rows[row]), length};
+            wanted += length;
+        }
+        const std::size_t got = source.readScattered(std::span(batch).first(parts));
+        offset += got;
+        if (got < wanted)
+            break;
+    }
+    zeroFrom(rows, fileRowLength, offset);
+}
+
+template <typename Pixel> Pixel load(const std::uint8_t* p) {
+    Pixel value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+template <typename Pixel> void store(std::uint8_t* p, Pixel value) {
+    std::memcpy(p, &value, sizeof value);
+}
+
+template <typename RowFunction> void forEachRow(QImage& picture, RowFunction function) {
+    for (int y = 0; y < picture.height(); ++y)
+        function(picture.scanLine(y), static_cast<std::size_t>(picture.width()));
+}
+
+// QImage fixes the spare bits of these formats (RGB32's top byte, RGB555's top bit); files leave
+// anything there.
+void clearSpareBits(QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32) {
+        forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
+            for (std::size_t x = 0; x < width; ++x)
+                store<QRgb>(row + 4 * x, load<QRgb>(row + 4 * x) | 0xff000000);
+        });
+    } else if (picture.format() == QImage::Format_RGB555) {
+        forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
+            for (std::size_t x = 0; x < width; ++x)
+                store<std::uint16_t>(row + 2 * x, load<std::uint16_t>(row + 2 * x) & 0x7fff);
+        });
+    }
+}
+
+// Right to left, so that each byte of nibbles is read before its pixels overwrite it.
+void expandNibbles(QImage& picture) {
+    forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
+        for (std::size_t x = width; x-- > 0;)
+            row[x] = x % 2 ? row[x / 2] & 0x0f : row[x / 2] >> 4;
+    });
+}
+
+// Widens a channel value of 1 to 8 bits to 8 bits by repeating its bits, as QImage widens 5 bits.
+std::uint8_t widen(std::uint32_t value, int bits) {
+    std::uint32_t widened = value << (8 - bits);
+    for (int filled = bits; filled < 8; filled *= 2)
+        widened |= widened >> filled;
+    return static_cast<std::uint8_t>(widened);
+}
+
+// One colour channel of a masked pixel. Masks wider than 8 bits keep their top 8 bits, a zero
+// mask gives 0, and the bits between a mask's lowest and highest set bit count as its width.
+class Channel {
+public:
+    explicit Channel(std::uint32_t mask) : m_mask(mask) {
+        m_levels.fill(0);
+        if (mask == 0)
+            return;
+        m_shift = std::countr_zero(mask);
+        const int width = std::bit_width(mask >> m_shift);
+        m_drop = std::max(width - 8, 0);
+        const int bits = width - m_drop;
+        for (std::uint32_t value = 0; value < (1u << bits); ++value)
+            m_levels[value] = widen(value, bits);
+    }
+
+    std::uint8_t of(std::uint32_t pixel) const {
+        return m_levels[(pixel & m_mask) >> m_shift >> m_drop];
+    }
+
+private:
+    std::uint32_t m_mask;
+    int m_shift = 0;
+    int m_drop = 0;
+    std::array<std::uint8_t, 256> m_levels;
+};
+
+// In place, right to left: a 16-bit pixel's bytes are read before the wider result covers them.
+template <typename Pixel> void convertMasked(QImage& picture, const Masks& masks) {
+    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+    forEachRow(picture, [&](std::uint8_t* row, std::size_t width) {
+        for (std::size_t x = width; x-- > 0;) {
+            const Pixel pixel = load<Pixel>(row + sizeof(Pixel) * x);
+            store<QRgb>(row + 4 * x, qRgb(red.of(pixel), green.of(pixel), blue.of(pixel)));
+        }
+    });
+}
+
+// The coded data of a run-length picture, taken from the source a block at a time.
+class CodedData {
+public:
+    CodedData(ByteSource& source, std::uint64_t length)
+        : m_source(source), m_left(length), m_block(kCodedBlockSize) {}
+
+    // Whether n more bytes (n <= one block) are there to take.
+    bool has(std::size_t n) { return m_end - m_next >= n || refill(n); }
+    std::uint8_t byte() { return m_block[m_next++]; }
+    const std::uint8_t* take(std::size_t n) {
+        const std::uint8_t* bytes = &m_block[m_next];
+        m_next += n;
+        return bytes;
+    }
+
+private:
+    bool refill(std::size_t n) {
+        std::memmove(m_block.data(), m_block.data() + m_next, m_end - m_next);
+        m_end -= m_next;
+        m_next = 0;
+        const std::size_t wanted = std::min<std::uint64_t>(m_block.size() - m_end, m_left);
+        const std::size_t got = m_source.read(m_block.data() + m_end, wanted);
+        m_end += got;
+        m_left = got < wanted ? 0 : m_left - got;
+        return m_end >= n;
+    }
+
+    ByteSource& m_source;
+    std::uint64_t m_left;
+    std::vector<std::uint8_t> m_block;
+    std::size_t m_next = 0;
+    std::size_t m_end = 0;
+};
+
+// An encoded run repeats one byte: one index, or two alternating nibbles.
+template <bool kNibbles> void fillRun(std::uint8_t* dst, std::size_t n, std::uint8_t value) {
+    if constexpr (kNibbles) {
+        const std::uint8_t pair[2] = {static_cast<std::uint8_t>(value >> 4),
+                                      static_cast<std::uint8_t>(value & 0x0f)};
+        for (std::size_t i = 0; i < n; ++i)
+            dst[i] = pair[i % 2];
+    } else {
+        std::memset(dst, value, n);
+    }
+}
+
+template <bool kNibbles> void copyRun(std::uint8_t* dst, std::size_t n, const std::uint8_t* src) {
+    if constexpr (kNibbles) {
+        for (std::size_t i = 0; i < n; ++i)
+            dst[i] = i % 2 ? src[i / 2] & 0x0f : src[i / 2] >> 4;
+    } else {
+        std::memcpy(dst, src, n);
+    }
+}
+
+// Writes the runs into a picture that shows colour 0 wherever no run reaches. Runs are clipped at
+// the end of their row; data that ends early just ends the picture there.
+template <bool kNibbles>
+void decodeRunLength(CodedData& data, const FileRows& rows, std::size_t width) {
+    std::size_t line = 0;
+    std::size_t x = 0;
+    while (line < rows.count() && data.has(2)) {
+        const std::uint8_t count = data.byte();
+        const std::uint8_t value = data.byte();
+        if (count > 0) {
+            const std::size_t n = std::min<std::size_t>(count, width - x);
+            fillRun<kNibbles>(rows[line] + x, n, value);
+            x += n;
+        } else if (value == 0) {
+            ++line;
+            x = 0;
+        } else if (value == 1) {
+            return;
+        } else if (value == 2) {
+            if (!data.has(2))
+                return;
+            x = std::min<std::size_t>(x + data.byte(), width);
+            line += data.byte();
+        } else {
+            const std::size_t length = kNibbles ? (value + 1u) / 2 : value;
+            if (!data.has(length))
+                return;
+            const std::size_t n = std::min<std::size_t>(value, width - x);
+            copyRun<kNibbles>(rows[line] + x, n, data.take(length));
+            x += n;
+            // Absolute runs are padded to 16 bits.
+            if (length % 2 && data.has(1))
+                data.byte();
+        }
+    }
+}
+
+void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
+                  std::uint64_t dataLength, QImage& picture) {
+    const FileRows rows(picture, header.topDown);
+    const auto width = static_cast<std::size_t>(header.width);
+    if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
+        std::memset(picture.bits(), 0, static_cast<std::size_t>(picture.sizeInBytes()));
+        CodedData data(source, dataLength);
+        if (plan.decoding == Decoding::RunLength8)
+            decodeRunLength<false>(data, rows, width);
+        else
+            decodeRunLength<true>(data, rows, width);
+        return;
+    }
+    const std::size_t fileRowLength = rowLength(width, header.bitsPerPixel);
+    Q_ASSERT(plan.decoding != Decoding::Straight ||
+             fileRowLength == static_cast<std::size_t>(picture.bytesPerLine()));
+    Q_ASSERT(fileRowLength <= static_cast<std::size_t>(picture.bytesPerLine()));
+    readRows(source, rows, fileRowLength, dataLength);
+    switch (plan.decoding) {
+    case Decoding::Nibbles:
+        expandNibbles(picture);
+        break;
+    case Decoding::Masked16:
+        convertMasked<std::uint16_t>(picture, plan.masks);
+        break;
+    case Decoding::Masked32:
+        convertMasked<std::uint32_t>(picture, plan.masks);
+        break;
+    default:
+        clearSpareBits(picture);
+        break;
+    }
+}
+
+} // namespace
+
+QImage readBitmap(ByteSource& source) {
+    if (source.remaining() == 0)
+        return {};
+    Header header = readHeader(source);
+    checkHeader(header);
+    // A picture without pixels has nothing to draw and nothing more worth reading.
+    if (header.width == 0 || header.height == 0)
+        return {};
+    if (header.size == kInfoHeaderSize && header.compression == kBitFields)
+        header.masks = readMasks(source);
+    const QList<QRgb> colours = readColourTable(source, header);
+    const Plan plan = planFor(header);
+    checkPictureSize(header, plan.format);
+    const std::uint64_t dataLength = pixelDataLength(header, source);
+    QImage picture = allocatePicture(header, plan.format);
+    if (picture.depth() <= 8)
+        picture.setColorTable(fullColourTable(colours, picture.depth()));
+    decodePixels(source, header, plan, dataLength, picture);
+    return picture;
+}
