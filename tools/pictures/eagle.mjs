@@ -20,9 +20,9 @@ function feather(b, t, w, cls = "g") {
   const u = [dx / L, dy / L];
   const n = [-u[1], u[0]];
   const at = (a, s) => [b[0] + u[0] * a * L + n[0] * s * w / 2, b[1] + u[1] * a * L + n[1] * s * w / 2];
-  const p0 = at(0, 0.75), p1 = at(0.72, 1), c1 = at(0.97, 0.85), c2 = at(0.97, -0.85), p2 = at(0.72, -1), p3 = at(0, -0.75);
+  const p0 = at(0, 0.45), p1 = at(0.72, 1), c1 = at(0.97, 0.85), c2 = at(0.97, -0.85), p2 = at(0.72, -1), p3 = at(0, -0.45);
   const tip = at(1.0, 0);
-  const shape = `<path class="${cls}" d="M${pt(p0)} L${pt(p1)} Q${pt(c1)} ${pt(tip)} Q${pt(c2)} ${pt(p2)} L${pt(p3)} Z"/>`;
+  const shape = `<path class="${cls}" d="M${pt(p0)} Q${pt(at(0.3, 1))} ${pt(p1)} Q${pt(c1)} ${pt(tip)} Q${pt(c2)} ${pt(p2)} Q${pt(at(0.3, -1))} ${pt(p3)} Z"/>`;
   const rib = `<path class="rib" d="M${pt(at(0.25, 0))} L${pt(at(0.9, 0))}"/>`;
   return shape + rib;
 }
@@ -77,7 +77,7 @@ function rightHalf() {
   ];
   for (const [b, t, w] of coverts) s.push(feather(b, t, w, "g"));
   // The wing's shoulder: a rounded plate with rows of small scale feathers.
-  s.push(`<path class="g" d="M106,104 C104,84 112,60 126,50 C136,46 146,54 148,66 C150,80 142,96 128,106 C120,112 110,112 106,104 Z"/>`);
+  s.push(`<path class="g" d="M106,104 C104,84 112,60 126,50 C136,46 146,54 148,66 C150,82 146,98 134,108 C124,114 110,113 106,104 Z"/>`);
   const scales = [];
   for (let row = 0; row < 4; row++) {
     for (let k = 0; k < 4 - (row > 1 ? 1 : 0); k++) {
@@ -120,14 +120,16 @@ function shield() {
   const s = [];
   s.push(`<path fill="#d52b1e" stroke="${GOLD.line}" stroke-width="1" d="M87,102 H113 V122 Q113,134 100,139 Q87,134 87,122 Z"/>`);
   s.push(`<path fill="none" stroke="${GOLD.mid}" stroke-width="1.1" d="M88.6,103.6 H111.4 V122 Q111.4,132.6 100,137.3 Q88.6,132.6 88.6,122 Z"/>`);
-  // St George on horseback, in silver, and the dragon in black.
+  // St George on horseback, in silver, riding to the viewer's left, and the dragon in black.
   const w = "#f4f4f4", k = "#1f1f1f", c = "#3a63b8";
+  s.push(`<g transform="translate(200,0) scale(-1,1)">`);
   s.push(`<path fill="${k}" d="M91,131 C94,127 98,129 101,128 C104,127 107,129 109,131 C106,130 104,131 101,131 C98,132 94,131 91,131 Z"/>`);
   s.push(`<path fill="${w}" d="M94,120 C96,117 103,117 106,118 L109,114 L111,115 L109,120 C108,121 107,122 106,122 L106,127 L105,127 L104.5,122.5 L97,123 L96,127.5 L95,127.5 L95,123 C93.5,122.5 93,121 94,120 Z"/>`);
   s.push(`<path fill="${w}" d="M97,123 L95,126 L95.8,126.4 L98,123.5 Z M104,122.5 L106.5,125.5 L107.2,125 L105,122.3 Z"/>`);
   s.push(`<path fill="${c}" d="M98,113 L95,118 L99,117.5 Z"/>`);
   s.push(`<path fill="${w}" d="M98.5,117.5 L99,112.5 L101.5,112.5 L102,117.5 Z"/><circle cx="100.3" cy="110.8" r="1.6" fill="${w}"/>`);
   s.push(`<path stroke="${w}" stroke-width="0.9" d="M103,107 L96,130"/>`);
+  s.push(`</g>`);
   return s.join("\n");
 }
 

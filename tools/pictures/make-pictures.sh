@@ -6,6 +6,7 @@
 #   rsvg-convert      Debian: librsvg2-bin
 #   convert, identify, compare   Debian: imagemagick
 #   python3           standard library only
+#   fc-list           Debian: fontconfig
 #   DejaVu fonts      Debian: fonts-dejavu-core (fonts-dejavu-extra for the condensed face)
 set -euo pipefail
 
@@ -21,6 +22,7 @@ need convert imagemagick
 need identify imagemagick
 need compare imagemagick
 need python3 python3
+need fc-list fontconfig
 if [ ${#missing[@]} -gt 0 ]; then
     echo "make-pictures.sh: missing tools:" >&2
     printf '  %s\n' "${missing[@]}" >&2
