@@ -28,5 +28,7 @@ void ModalBoxes::poll() {
         return;
     box->setProperty("closing", true);
     m_shown.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
+    if (m_whileShown)
+        m_whileShown();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
 }

@@ -23,6 +23,9 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
 
+    // Called while each box is up, before it is closed.
+    void whileShown(std::function<void()> action) { m_whileShown = std::move(action); }
+
     // Called once no box is up; useful to end a message loop after start-up.
     void whenIdle(std::function<void()> action) { m_whenIdle = std::move(action); }
 
@@ -31,5 +34,6 @@ private:
 
     QTimer m_timer;
     std::vector<Shown> m_shown;
+    std::function<void()> m_whileShown;
     std::function<void()> m_whenIdle;
 };
