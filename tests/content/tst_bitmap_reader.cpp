@@ -1,0 +1,833 @@
+#include "content/bitmap_reader.h"
+#include "content/byte_source.h"
+#include "shell/exceptions.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <typeinfo>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 9;
+constexpr int kHeight = 4;
+constexpr QRgb kBlack = 0xff000000;
+
+class Bytes {
+public:
+    Bytes& u8(unsigned value) {
+        m_bytes.append(static_cast<char>(value & 0xff));
+        return *this;
+    }
+    Bytes& u16(unsigned value) { return u8(value).u8(value >> 8); }
+    Bytes& u32(std::uint32_t value) { return u16(value & 0xffff).u16(value >> 16); }
+    Bytes& raw(const QByteArray& bytes) {
+        m_bytes += bytes;
+        return *this;
+    }
+    QByteArray take() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// A BMP file put together field by field. Masks go inside a header of 52 bytes or more, after
+// a smaller one; the pixel data starts right after the colour table.
+struct BitmapFile {
+    std::uint32_t headerSize = 40;
+    std::int32_t width = kWidth;
+    std::int32_t height = kHeight;
+    std::uint16_t planes = 1;
+    std::uint16_t bitsPerPixel = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::uint32_t coloursUsed = 0;
+    std::vector<std::uint32_t> masks;
+    QList<QRgb> palette;
+    QByteArray pixels;
+
+    QByteArray bytes() const {
+        const bool core = headerSize == 12;
+        Bytes header;
+        if (core) {
+            header.u16(width).u16(height).u16(planes).u16(bitsPerPixel);
+        } else {
+            header.u32(width).u32(height).u16(planes).u16(bitsPerPixel).u32(compression);
+            header.u32(imageSize).u32(2835).u32(2835).u32(coloursUsed).u32(0);
+        }
+        Bytes maskFields;
+        for (const std::uint32_t mask : masks)
+            maskFields.u32(mask);
+        QByteArray headerFields = header.take();
+        QByteArray afterHeader;
+        (headerSize >= 52 ? headerFields : afterHeader) += maskFields.take();
+        headerFields.resize(headerSize - 4, '\0');
+        Bytes table;
+        for (const QRgb colour : palette) {
+            table.u8(qBlue(colour)).u8(qGreen(colour)).u8(qRed(colour));
+            if (!core)
+                table.u8(0);
+        }
+        afterHeader += table.take();
+        const auto dataOffset = static_cast<std::uint32_t>(14 + headerSize + afterHeader.size());
+        return Bytes()
+            .raw("BM")
+            .u32(dataOffset + pixels.size())
+            .u32(0)
+            .u32(dataOffset)
+            .u32(headerSize)
+            .raw(headerFields)
+            .raw(afterHeader)
+            .raw(pixels)
+            .take();
+    }
+};
+
+using ValueAt = std::function<std::uint32_t(int x, int y)>;
+using ColourAt = std::function<QRgb(int x, int y)>;
+
+std::size_t rowLengthOf(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+// Pixel values packed as a file keeps them: rows padded to 4 bytes, bottom row first unless
+// top-down, pixels below 8 bits leftmost in the high bits, wider ones little-endian.
+QByteArray packRows(int width, int height, int bitsPerPixel, const ValueAt& valueAt,
+                    bool topDown = false) {
+    QByteArray rows;
+    for (int fileRow = 0; fileRow < height; ++fileRow) {
+        const int y = topDown ? fileRow : height - 1 - fileRow;
+        QByteArray row(rowLengthOf(width, bitsPerPixel), '\0');
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t value = valueAt(x, y);
+            if (bitsPerPixel < 8) {
+                const int bit = x * bitsPerPixel;
+                row[bit / 8] =
+                    static_cast<char>(row[bit / 8] | value << (8 - bitsPerPixel - bit % 8));
+            } else {
+                for (int byte = 0; byte < bitsPerPixel / 8; ++byte)
+                    row[x * bitsPerPixel / 8 + byte] = static_cast<char>(value >> (8 * byte));
+            }
+        }
+        rows += row;
+    }
+    return rows;
+}
+
+QImage paint(int width, int height, const ColourAt& colourAt) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, colourAt(x, y));
+    return picture;
+}
+
+QString firstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1x%2 instead of %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage shown = actual.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1,%2) is %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
+// QImage wants RGB32's top byte at 0xff and RGB555's top bit clear, whatever the file had there.
+bool spareBitsFixed(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.format() == QImage::Format_RGB32 &&
+                reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x] >> 24 != 0xff)
+                return false;
+            if (picture.format() == QImage::Format_RGB555 &&
+                reinterpret_cast<const quint16*>(picture.constScanLine(y))[x] & 0x8000)
+                return false;
+        }
+    }
+    return true;
+}
+
+QImage readFrom(const QByteArray& bytes) {
+    MemorySource source(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    return readBitmap(source);
+}
+
+QList<QRgb> paletteOf(int count) {
+    QList<QRgb> palette;
+    for (int i = 0; i < count; ++i)
+        palette.push_back(qRgb(i * 37 % 256, 255 - i, i * 11 % 256));
+    return palette;
+}
+
+int indexAt(int x, int y, int colours) {
+    return (x * 29 + y * 71) % colours;
+}
+
+QRgb colourAt(int x, int y) {
+    return qRgb(x * 28, y * 60, 250 - x * 20 - y * 9);
+}
+
+BitmapFile indexedFile(std::uint32_t headerSize, int bitsPerPixel, bool topDown = false) {
+    BitmapFile file;
+    file.headerSize = headerSize;
+    file.bitsPerPixel = bitsPerPixel;
+    file.height = topDown ? -kHeight : kHeight;
+    file.palette = paletteOf(1 << bitsPerPixel);
+    file.pixels = packRows(
+        kWidth, kHeight, bitsPerPixel,
+        [=](int x, int y) { return indexAt(x, y, 1 << bitsPerPixel); }, topDown);
+    return file;
+}
+
+QImage indexedPicture(int bitsPerPixel, int tableSize) {
+    const QList<QRgb> palette = paletteOf(tableSize);
+    return paint(kWidth, kHeight, [&](int x, int y) {
+        const int index = indexAt(x, y, 1 << bitsPerPixel);
+        return index < tableSize ? palette[index] : kBlack;
+    });
+}
+
+BitmapFile directFile(std::uint32_t headerSize, bool topDown = false) {
+    BitmapFile file;
+    file.headerSize = headerSize;
+    file.height = topDown ? -kHeight : kHeight;
+    file.pixels = packRows(
+        kWidth, kHeight, 24, [](int x, int y) { return colourAt(x, y) & 0xffffff; }, topDown);
+    return file;
+}
+
+// Where a colour channel sits in a 16- or 32-bit pixel.
+struct Channel {
+    int shift;
+    int bits;
+    std::uint32_t mask() const { return static_cast<std::uint32_t>((1ull << bits) - 1) << shift; }
+};
+using ChannelLayout = std::array<Channel, 3>; // red, green, blue
+
+constexpr ChannelLayout k555{{{10, 5}, {5, 5}, {0, 5}}};
+constexpr ChannelLayout k565{{{11, 5}, {5, 6}, {0, 5}}};
+constexpr ChannelLayout k444{{{8, 4}, {4, 4}, {0, 4}}};
+constexpr ChannelLayout k888{{{16, 8}, {8, 8}, {0, 8}}};
+
+int levelAt(int x, int y, int channel, int bits) {
+    const int levels = 1 << bits;
+    return x == 0 ? levels - 1 : (x * 5 + y * 3 + channel * 7) % levels;
+}
+
+// How a channel level of the given width shows on screen.
+int onScreen(int level, int bits) {
+    switch (bits) {
+    case 0:
+        return 0;
+    case 4:
+        return level * 17;
+    case 5:
+        return level << 3 | level >> 2;
+    case 6:
+        return level << 2 | level >> 4;
+    case 8:
+        return level;
+    case 10:
+        return level >> 2;
+    }
+    qFatal("no level of %d bits in these pictures", bits);
+}
+
+// spare: bits of each pixel outside the channels, which must not show.
+BitmapFile maskedFile(std::uint32_t headerSize, int bitsPerPixel, std::uint32_t compression,
+                      const ChannelLayout& layout, std::uint32_t spare) {
+    BitmapFile file;
+    file.headerSize = headerSize;
+    file.bitsPerPixel = bitsPerPixel;
+    file.compression = compression;
+    if (compression == 3)
+        file.masks = {layout[0].mask(), layout[1].mask(), layout[2].mask()};
+    file.pixels = packRows(kWidth, kHeight, bitsPerPixel, [&](int x, int y) {
+        std::uint32_t pixel = spare;
+        for (int c = 0; c < 3; ++c)
+            pixel |= static_cast<std::uint32_t>(levelAt(x, y, c, layout[c].bits))
+                     << layout[c].shift;
+        return pixel;
+    });
+    return file;
+}
+
+QImage maskedPicture(const ChannelLayout& layout) {
+    return paint(kWidth, kHeight, [&](int x, int y) {
+        std::array<int, 3> shown;
+        for (int c = 0; c < 3; ++c)
+            shown[c] = onScreen(levelAt(x, y, c, layout[c].bits), layout[c].bits);
+        return qRgb(shown[0], shown[1], shown[2]);
+    });
+}
+
+// Rows of palette indices, top row first.
+using IndexRows = std::vector<std::vector<std::uint8_t>>;
+
+// Codes rows as a plain encoder would: three or more equal pixels as an encoded run, other
+// stretches as absolute runs, or as one-pixel runs where a stretch is too short for that.
+QByteArray encodeRunLength(const IndexRows& rows, int bitsPerPixel) {
+    const bool nibbles = bitsPerPixel == 4;
+    Bytes coded;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const std::vector<std::uint8_t>& p = *row;
+        const int width = static_cast<int>(p.size());
+        const auto repeats = [&](int x) {
+            int n = 1;
+            while (x + n < width && n < 255 && p[x + n] == p[x])
+                ++n;
+            return n;
+        };
+        for (int x = 0; x < width;) {
+            if (const int n = repeats(x); n >= 3) {
+                coded.u8(n).u8(nibbles ? p[x] << 4 | p[x] : p[x]);
+                x += n;
+                continue;
+            }
+            int end = x;
+            while (end < width && end - x < 255 && repeats(end) < 3)
+                ++end;
+            if (end - x < 3) {
+                for (; x < end; ++x)
+                    coded.u8(1).u8(nibbles ? p[x] << 4 : p[x]);
+                continue;
+            }
+            Bytes literal;
+            for (int i = x; i < end; i += nibbles ? 2 : 1)
+                literal.u8(nibbles ? p[i] << 4 | (i + 1 < end ? p[i + 1] : 0) : p[i]);
+            QByteArray padded = literal.take();
+            if (padded.size() % 2)
+                padded.append('\0');
+            coded.u8(0).u8(end - x).raw(padded);
+            x = end;
+        }
+        coded.u16(0);
+    }
+    coded.u8(0).u8(1);
+    return coded.take();
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+int openForReading(QTemporaryFile& file, const QByteArray& bytes) {
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return -1;
+    return ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QImage::Format)
+
+class TestBitmapReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsLayouts_data();
+    void readsLayouts();
+    void decodesRunLengthCoding_data();
+    void decodesRunLengthCoding();
+    void runLengthMatchesUncompressed_data();
+    void runLengthMatchesUncompressed();
+    void yieldsNullPicture_data();
+    void yieldsNullPicture();
+    void rejectsBrokenFiles_data();
+    void rejectsBrokenFiles();
+    void fileSourceReadsTallPictureStraight();
+    void fileSourceFillsManyParts();
+    void fileSourceReadsWithinItsWindow();
+    void fileSourceEndsWhereShrunkFileEnds();
+    void fileSourceReportsReadErrors_data();
+    void fileSourceReportsReadErrors();
+};
+
+void TestBitmapReader::readsLayouts_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+    QTest::addColumn<QImage::Format>("format");
+    // Qt 6.4's own reader widens 16-bit and masked channels by shifting alone (31 shows as 248)
+    // and loses masks wider than 8 bits, so those rows are not held against it.
+    QTest::addColumn<bool>("qtReadsItAlike");
+
+    for (const std::uint32_t headerSize : {12u, 40u}) {
+        QTest::addRow("%u-byte header, 1-bit", headerSize)
+            << indexedFile(headerSize, 1).bytes() << indexedPicture(1, 2) << QImage::Format_Mono
+            << true;
+        QTest::addRow("%u-byte header, 4-bit", headerSize)
+            << indexedFile(headerSize, 4).bytes() << indexedPicture(4, 16)
+            << QImage::Format_Indexed8 << true;
+        QTest::addRow("%u-byte header, 8-bit", headerSize)
+            << indexedFile(headerSize, 8).bytes() << indexedPicture(8, 256)
+            << QImage::Format_Indexed8 << true;
+        QTest::addRow("%u-byte header, 24-bit", headerSize)
+            << directFile(headerSize).bytes() << paint(kWidth, kHeight, colourAt)
+            << QImage::Format_BGR888 << true;
+    }
+    QTest::newRow("4-bit, top-down") << indexedFile(40, 4, true).bytes() << indexedPicture(4, 16)
+                                     << QImage::Format_Indexed8 << true;
+    QTest::newRow("24-bit, top-down")
+        << directFile(40, true).bytes() << paint(kWidth, kHeight, colourAt) << QImage::Format_BGR888
+        << true;
+
+    BitmapFile fewColours = indexedFile(40, 8);
+    fewColours.palette = paletteOf(5);
+    fewColours.coloursUsed = 5;
+    QTest::newRow("8-bit, 5 colours used, the rest black")
+        << fewColours.bytes() << indexedPicture(8, 5) << QImage::Format_Indexed8 << true;
+
+    BitmapFile longHeader = indexedFile(200, 8);
+    QTest::newRow("8-bit, 200-byte header")
+        << longHeader.bytes() << indexedPicture(8, 256) << QImage::Format_Indexed8 << false;
+
+    BitmapFile tableToSkip = directFile(40);
+    tableToSkip.palette = paletteOf(3);
+    tableToSkip.coloursUsed = 3;
+    QTest::newRow("24-bit, colour table skipped")
+        << tableToSkip.bytes() << paint(kWidth, kHeight, colourAt) << QImage::Format_BGR888 << true;
+
+    const std::size_t rowLength = rowLengthOf(kWidth, 24);
+    BitmapFile sizeGiven = directFile(40);
+    sizeGiven.imageSize = rowLength * kHeight;
+    QTest::newRow("24-bit, image size given")
+        << sizeGiven.bytes() << paint(kWidth, kHeight, colourAt) << QImage::Format_BGR888 << true;
+
+    BitmapFile sizeShort = directFile(40);
+    sizeShort.imageSize = rowLength * 2;
+    QTest::newRow("24-bit, image size of 2 rows, the rest black")
+        << sizeShort.bytes()
+        << paint(kWidth, kHeight, [](int x, int y) { return y >= 2 ? colourAt(x, y) : kBlack; })
+        << QImage::Format_BGR888 << false;
+
+    BitmapFile dataShort = directFile(40);
+    dataShort.pixels.truncate(rowLength + 2 * 3);
+    QTest::newRow("24-bit, data ends in the second row, the rest black")
+        << dataShort.bytes()
+        << paint(kWidth, kHeight,
+                 [](int x, int y) {
+                     return y == kHeight - 1 || (y == kHeight - 2 && x < 2) ? colourAt(x, y)
+                                                                            : kBlack;
+                 })
+        << QImage::Format_BGR888 << false;
+
+    BitmapFile trailing = directFile(40);
+    trailing.pixels += QByteArray(100, '\x5a');
+    QTest::newRow("24-bit, bytes after the data")
+        << trailing.bytes() << paint(kWidth, kHeight, colourAt) << QImage::Format_BGR888 << true;
+
+    QTest::newRow("16-bit, 5-5-5") << maskedFile(40, 16, 0, k555, 0x8000).bytes()
+                                   << maskedPicture(k555) << QImage::Format_RGB555 << false;
+    QTest::newRow("16-bit bitfields, 5-5-5")
+        << maskedFile(40, 16, 3, k555, 0x8000).bytes() << maskedPicture(k555)
+        << QImage::Format_RGB555 << false;
+    QTest::newRow("16-bit bitfields, 5-6-5")
+        << maskedFile(40, 16, 3, k565, 0).bytes() << maskedPicture(k565) << QImage::Format_RGB16
+        << false;
+    QTest::newRow("16-bit bitfields, 4-4-4")
+        << maskedFile(40, 16, 3, k444, 0xf000).bytes() << maskedPicture(k444)
+        << QImage::Format_RGB32 << false;
+    QTest::newRow("32-bit, spare byte set") << maskedFile(40, 32, 0, k888, 0x7f000000).bytes()
+                                            << maskedPicture(k888) << QImage::Format_RGB32 << true;
+    QTest::newRow("32-bit bitfields, 8-8-8") << maskedFile(40, 32, 3, k888, 0x01000000).bytes()
+                                             << maskedPicture(k888) << QImage::Format_RGB32 << true;
+    const ChannelLayout wide{{{20, 10}, {10, 10}, {0, 10}}};
+    QTest::newRow("32-bit bitfields, 10-10-10")
+        << maskedFile(40, 32, 3, wide, 0xc0000000).bytes() << maskedPicture(wide)
+        << QImage::Format_RGB32 << false;
+    const ChannelLayout redLowest{{{0, 8}, {8, 8}, {16, 8}}};
+    QTest::newRow("32-bit bitfields, red lowest")
+        << maskedFile(40, 32, 3, redLowest, 0).bytes() << maskedPicture(redLowest)
+        << QImage::Format_RGB32 << true;
+    const ChannelLayout noGreen{{{22, 10}, {0, 0}, {0, 8}}};
+    QTest::newRow("32-bit bitfields, no green")
+        << maskedFile(40, 32, 3, noGreen, 0).bytes() << maskedPicture(noGreen)
+        << QImage::Format_RGB32 << false;
+
+    QTest::newRow("108-byte header, 16-bit 5-6-5 masks inside")
+        << maskedFile(108, 16, 3, k565, 0).bytes() << maskedPicture(k565) << QImage::Format_RGB16
+        << false;
+    QTest::newRow("56-byte header, 16-bit 5-6-5 masks inside")
+        << maskedFile(56, 16, 3, k565, 0).bytes() << maskedPicture(k565) << QImage::Format_RGB16
+        << false;
+    BitmapFile zeroMasks = maskedFile(108, 16, 3, k555, 0);
+    zeroMasks.masks = {0, 0, 0};
+    QTest::newRow("108-byte header, 16-bit zero masks mean 5-5-5")
+        << zeroMasks.bytes() << maskedPicture(k555) << QImage::Format_RGB555 << false;
+    BitmapFile unusedMasks = maskedFile(108, 32, 0, k888, 0);
+    unusedMasks.masks = {0xff, 0xff00, 0xff0000};
+    QTest::newRow("108-byte header, 32-bit uncompressed ignores masks")
+        << unusedMasks.bytes() << maskedPicture(k888) << QImage::Format_RGB32 << true;
+    const ChannelLayout highBytes{{{24, 8}, {16, 8}, {8, 8}}};
+    QTest::newRow("124-byte header, 32-bit masks inside")
+        << maskedFile(124, 32, 3, highBytes, 0).bytes() << maskedPicture(highBytes)
+        << QImage::Format_RGB32 << true;
+    BitmapFile alphaMask = maskedFile(124, 32, 3, k888, 0x80000000);
+    alphaMask.masks.push_back(0xff000000);
+    QTest::newRow("124-byte header, 32-bit alpha mask ignored")
+        << alphaMask.bytes() << maskedPicture(k888) << QImage::Format_RGB32 << false;
+}
+
+void TestBitmapReader::readsLayouts() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, qtReadsItAlike);
+
+    const QImage picture = readFrom(file);
+    QCOMPARE(picture.format(), format);
+    QCOMPARE(firstDifference(picture, expected), QString());
+    QVERIFY(spareBitsFixed(picture));
+    if (qtReadsItAlike)
+        QCOMPARE(firstDifference(QImage::fromData(file, "BMP"), picture), QString());
+}
+
+void TestBitmapReader::decodesRunLengthCoding_data() {
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<QByteArray>("coded");
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<QStringList>("expected");
+    // Qt's own reader leaves the pixels no run reaches unset, clamps deltas and reads clipped
+    // absolute runs short: only rows that cover every pixel without those are held against it.
+    QTest::addColumn<bool>("qtReadsItAlike");
+
+    const auto addRow = [](const char* name, int bitsPerPixel, const char* coded,
+                           QStringList expected, bool qtReadsItAlike, bool topDown = false,
+                           int imageSize = 0) {
+        const QByteArray bytes = QByteArray::fromHex(coded);
+        QTest::newRow(name) << bitsPerPixel << topDown << bytes
+                            << (imageSize ? imageSize : static_cast<int>(bytes.size())) << expected
+                            << qtReadsItAlike;
+    };
+    addRow("RLE8, encoded runs", 8, "0301 0302 0000 0603 0000 0204 0205 0206 0001",
+           {"445566", "333333", "111222"}, true);
+    addRow("RLE8, absolute runs, odd one padded", 8,
+           "0003 070809 00 0301 0000 0004 01020304 0205 0000 0006 0a0b0c0d0e0f",
+           {"abcdef", "123455", "789111"}, true);
+    addRow("RLE8, delta", 8, "0201 0002 0201 0203 0001", {"000000", "000033", "110000"}, false);
+    addRow("RLE8, end of bitmap ends it", 8, "0601 0001 0602", {"000000", "000000", "111111"},
+           false);
+    addRow("RLE8, runs clipped at the row end", 8,
+           "0801 0202 0000 0007 01020304050607 00 0209 0000 020c", {"cc0000", "123456", "111111"},
+           false);
+    addRow("RLE8, delta past the last row ends it", 8, "0101 0002 0005 0102",
+           {"000000", "000000", "100000"}, false);
+    addRow("RLE8, data ends in an absolute run", 8, "0601 0000 0005 0102",
+           {"000000", "000000", "111111"}, false);
+    addRow("RLE8, image size ends the data", 8, "0601 0000 0602", {"000000", "000000", "111111"},
+           false, false, 4);
+    addRow("RLE8, top-down", 8, "0601 0000 0302", {"111111", "222000", "000000"}, false, true);
+    addRow("RLE4, encoded runs alternate", 4, "0712 0000 0733 0000 0745 0001",
+           {"4545454", "3333333", "1212121"}, true);
+    addRow("RLE4, absolute runs, padded to 16 bits", 4,
+           "0005 123450 00 0266 0000 0003 abc0 04de 0000 0007 fedcba90 0001",
+           {"fedcba9", "abcdede", "1234566"}, true);
+    addRow("RLE4, runs clipped at the row end", 4, "0912 0000 0009 1234567890 00 0277",
+           {"0000000", "1234567", "1212121"}, false);
+    addRow("RLE4, delta", 4, "0234 0002 0301 0256 0001", {"0000000", "0000056", "3400000"}, false);
+}
+
+void TestBitmapReader::decodesRunLengthCoding() {
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, topDown);
+    QFETCH(QByteArray, coded);
+    QFETCH(int, imageSize);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, qtReadsItAlike);
+
+    BitmapFile file;
+    file.width = static_cast<int>(expected.front().size());
+    file.height = topDown ? -expected.size() : expected.size();
+    file.bitsPerPixel = bitsPerPixel;
+    file.compression = bitsPerPixel == 8 ? 1 : 2;
+    file.imageSize = imageSize;
+    file.palette = paletteOf(16);
+    file.coloursUsed = 16;
+    file.pixels = coded;
+    const QImage picture = readFrom(file.bytes());
+
+    QCOMPARE(picture.format(), QImage::Format_Indexed8);
+    QCOMPARE(picture.size(), QSize(file.width, expected.size()));
+    QStringList rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        QString row;
+        for (int x = 0; x < picture.width(); ++x)
+            row += QString::number(picture.pixelIndex(x, y), 16);
+        rows.push_back(row);
+    }
+    QCOMPARE(rows, expected);
+    if (qtReadsItAlike)
+        QCOMPARE(firstDifference(QImage::fromData(file.bytes(), "BMP"),
+                                 picture.convertToFormat(QImage::Format_RGB32)),
+                 QString());
+}
+
+void TestBitmapReader::runLengthMatchesUncompressed_data() {
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::newRow("RLE8") << 8;
+    QTest::newRow("RLE4") << 4;
+}
+
+// Noisy rows, flat rows and rows of short stretches, coded and uncoded, read to the same bytes.
+void TestBitmapReader::runLengthMatchesUncompressed() {
+    QFETCH(int, bitsPerPixel);
+    const int width = 61;
+    const int height = 12;
+    const int colours = 1 << bitsPerPixel;
+    std::uint32_t noise = 12345;
+    IndexRows indices(height, std::vector<std::uint8_t>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245 + 12345;
+            const int stretch = y % 3 == 0 ? 1 : y % 3 == 1 ? 4 : 300;
+            indices[y][x] = static_cast<std::uint8_t>(stretch == 1 ? noise >> 16 & (colours - 1)
+                                                                   : (x / stretch + y) % colours);
+        }
+    }
+    BitmapFile plain;
+    plain.width = width;
+    plain.height = height;
+    plain.bitsPerPixel = bitsPerPixel;
+    plain.palette = paletteOf(colours);
+    plain.pixels =
+        packRows(width, height, bitsPerPixel, [&](int x, int y) { return indices[y][x]; });
+    BitmapFile coded = plain;
+    coded.compression = bitsPerPixel == 8 ? 1 : 2;
+    coded.pixels = encodeRunLength(indices, bitsPerPixel);
+    coded.imageSize = coded.pixels.size();
+
+    const QImage fromPlain = readFrom(plain.bytes());
+    const QImage fromCoded = readFrom(coded.bytes());
+    QCOMPARE(fromCoded.format(), fromPlain.format());
+    QCOMPARE(fromCoded.size(), fromPlain.size());
+    QCOMPARE(fromCoded.colorTable(), fromPlain.colorTable());
+    for (int y = 0; y < height; ++y) {
+        const QByteArray row(reinterpret_cast<const char*>(indices[y].data()), width);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(fromPlain.constScanLine(y)), width), row);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(fromCoded.constScanLine(y)), width), row);
+    }
+}
+
+void TestBitmapReader::yieldsNullPicture_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("empty file") << QByteArray();
+    BitmapFile noWidth = directFile(40);
+    noWidth.width = 0;
+    noWidth.pixels.clear();
+    QTest::newRow("0 pixels wide") << noWidth.bytes();
+    BitmapFile noHeight = indexedFile(12, 8);
+    noHeight.height = 0;
+    noHeight.pixels.clear();
+    QTest::newRow("0 pixels high") << noHeight.bytes();
+}
+
+void TestBitmapReader::yieldsNullPicture() {
+    QFETCH(QByteArray, file);
+    QVERIFY(readFrom(file).isNull());
+}
+
+void TestBitmapReader::rejectsBrokenFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("endsEarly");
+
+    const QByteArray whole = indexedFile(40, 8).bytes();
+    for (const int length : {1, 2, 13})
+        QTest::addRow("%d bytes", length) << whole.left(length) << true;
+    for (const int length : {14, 17, 30, 14 + 39})
+        QTest::addRow("%d bytes, ends inside the info header", length)
+            << whole.left(length) << false;
+    QTest::newRow("ends inside a core header") << indexedFile(12, 8).bytes().left(20) << false;
+    QTest::newRow("ends inside a 124-byte header")
+        << maskedFile(124, 32, 3, k888, 0).bytes().left(100) << false;
+
+    QByteArray wrongMagic = whole;
+    wrongMagic[1] = 'A';
+    QTest::newRow("wrong magic") << wrongMagic << false;
+
+    const auto withField = [](BitmapFile file, auto field, auto value) {
+        file.*field = value;
+        return file.bytes();
+    };
+    const BitmapFile eightBit = indexedFile(40, 8);
+    QTest::newRow("2 planes") << withField(eightBit, &BitmapFile::planes, 2) << false;
+    for (const std::uint32_t size : {13u, 20u, 39u})
+        QTest::addRow("header of %u bytes", size)
+            << withField(eightBit, &BitmapFile::headerSize, size) << false;
+    for (const std::uint16_t bits : {0, 2, 7, 64})
+        QTest::addRow("%d bits a pixel", bits)
+            << withField(eightBit, &BitmapFile::bitsPerPixel, bits) << false;
+    for (const std::uint32_t compression : {4u, 5u, 6u})
+        QTest::addRow("compression %u", compression)
+            << withField(eightBit, &BitmapFile::compression, compression) << false;
+    QTest::newRow("RLE8 with 4 bits")
+        << withField(indexedFile(40, 4), &BitmapFile::compression, 1u) << false;
+    QTest::newRow("RLE4 with 8 bits") << withField(eightBit, &BitmapFile::compression, 2u) << false;
+    QTest::newRow("bitfields with 24 bits") << maskedFile(40, 24, 3, k888, 0).bytes() << false;
+    QTest::newRow("negative width") << withField(eightBit, &BitmapFile::width, -kWidth) << false;
+    QTest::newRow("257 colours") << withField(eightBit, &BitmapFile::coloursUsed, 257u) << false;
+
+    BitmapFile huge = directFile(40);
+    huge.bitsPerPixel = 32;
+    huge.pixels.clear();
+    huge.width = 60000;
+    huge.height = 60000;
+    QTest::newRow("60000 x 60000 x 32") << huge.bytes() << false;
+    huge.width = 8192;
+    huge.height = 8193;
+    QTest::newRow("8192 x 8193 x 32, just over the limit") << huge.bytes() << false;
+    huge.height = INT32_MIN;
+    QTest::newRow("height -2^31") << huge.bytes() << false;
+    BitmapFile hugeNibbles = indexedFile(40, 4);
+    hugeNibbles.width = 16384;
+    hugeNibbles.height = 16385;
+    QTest::newRow("4-bit file data within the limit, its picture not")
+        << hugeNibbles.bytes() << false;
+
+    QTest::newRow("colour table cut short")
+        << indexedFile(40, 8).bytes().left(14 + 40 + 4 * 100) << true;
+    QTest::newRow("core colour table cut short")
+        << indexedFile(12, 4).bytes().left(14 + 12 + 3 * 15 + 2) << true;
+    BitmapFile tableToSkip = directFile(40);
+    tableToSkip.palette = paletteOf(3);
+    tableToSkip.coloursUsed = 3;
+    QTest::newRow("24-bit colour table cut short")
+        << tableToSkip.bytes().left(14 + 40 + 10) << true;
+    QTest::newRow("masks cut short")
+        << maskedFile(40, 16, 3, k565, 0).bytes().left(14 + 40 + 10) << true;
+}
+
+void TestBitmapReader::rejectsBrokenFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, endsEarly);
+    try {
+        readFrom(file);
+    } catch (const Exception& failure) {
+        const std::type_info& expected = endsEarly ? typeid(EReadError) : typeid(EInvalidGraphic);
+        QVERIFY2(typeid(failure) == expected, typeid(failure).name());
+        QCOMPARE(failure.Message(),
+                 endsEarly ? messages::streamReadError : messages::bitmapNotValid);
+        return;
+    }
+    QFAIL("the file was read");
+}
+
+// 3000 bottom-up rows take more than one readv call.
+void TestBitmapReader::fileSourceReadsTallPictureStraight() {
+    const int height = 3000;
+    const auto rowColour = [](int, int y) { return qRgb(y % 256, y / 256 * 20, 255 - y % 251); };
+    BitmapFile tall;
+    tall.width = 1;
+    tall.height = height;
+    tall.pixels = packRows(1, height, 24, [&](int x, int y) { return rowColour(x, y) & 0xffffff; });
+    const QByteArray bytes = tall.bytes();
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, bytes)};
+    QVERIFY(opened.fd >= 0);
+
+    FileSource source(opened.fd, bytes.size());
+    QCOMPARE(firstDifference(readBitmap(source), paint(1, height, rowColour)), QString());
+}
+
+void TestBitmapReader::fileSourceFillsManyParts() {
+    QByteArray bytes(5000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, bytes)};
+    QVERIFY(opened.fd >= 0);
+    std::vector<std::byte> buffer(bytes.size());
+    std::vector<std::span<std::byte>> parts;
+    for (std::size_t at = 0; at < buffer.size(); at += parts.back().size())
+        parts.push_back(std::span(buffer).subspan(
+            at, std::min<std::size_t>(1 + parts.size() % 3, buffer.size() - at)));
+    QVERIFY(parts.size() > IOV_MAX);
+
+    const int allowed = 4001;
+    FileSource source(opened.fd, allowed);
+    QCOMPARE(source.readScattered(parts), std::size_t{allowed});
+    QCOMPARE(source.remaining(), std::uint64_t{0});
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer.data()), allowed),
+             bytes.left(allowed));
+}
+
+void TestBitmapReader::fileSourceReadsWithinItsWindow() {
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, "0123456789")};
+    QVERIFY(opened.fd >= 0);
+    QCOMPARE(::lseek(opened.fd, 3, SEEK_SET), 3);
+    FileSource source(opened.fd, 5);
+    QVERIFY(file.write("grown") == 5 && file.flush());
+
+    char buffer[100] = {};
+    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{5});
+    QCOMPARE(QByteArray(buffer), "34567");
+    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{0});
+}
+
+void TestBitmapReader::fileSourceEndsWhereShrunkFileEnds() {
+    const QByteArray bytes = directFile(40).bytes();
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, bytes)};
+    QVERIFY(opened.fd >= 0);
+    FileSource source(opened.fd, bytes.size());
+    QVERIFY(file.resize(14 + 40 + rowLengthOf(kWidth, 24) + 3));
+
+    const QImage picture = readBitmap(source);
+    QCOMPARE(firstDifference(picture, paint(kWidth, kHeight,
+                                            [](int x, int y) {
+                                                return y == kHeight - 1 ||
+                                                               (y == kHeight - 2 && x == 0)
+                                                           ? colourAt(x, y)
+                                                           : kBlack;
+                                            })),
+             QString());
+}
+
+void TestBitmapReader::fileSourceReportsReadErrors_data() {
+    QTest::addColumn<bool>("scattered");
+    QTest::newRow("read") << false;
+    QTest::newRow("scattered read") << true;
+}
+
+void TestBitmapReader::fileSourceReportsReadErrors() {
+    QFETCH(bool, scattered);
+    const Descriptor directory{::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY)};
+    QVERIFY(directory.fd >= 0);
+    FileSource source(directory.fd, 100);
+    std::array<std::byte, 16> buffer;
+    const std::array<std::span<std::byte>, 2> halves{std::span(buffer).first(8),
+                                                     std::span(buffer).last(8)};
+    try {
+        if (scattered)
+            source.readScattered(halves);
+        else
+            source.read(buffer.data(), buffer.size());
+    } catch (const EOSError& failure) {
+        QCOMPARE(failure.ErrorCode(), EISDIR);
+        return;
+    }
+    QFAIL("a directory was read");
+}
+
+QTEST_GUILESS_MAIN(TestBitmapReader)
+#include "tst_bitmap_reader.moc"
