@@ -27,7 +27,8 @@ void ModalBoxes::poll() {
     if (!box->isVisible() || box->property("closing").toBool())
         return;
     box->setProperty("closing", true);
-    m_shown.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
+    m_shown.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical,
+                       box->icon(), box->standardButtons()});
     if (m_whileShown)
         m_whileShown();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,6 +17,8 @@ public:
         QString caption;
         QString text;
         bool errorIcon;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
     };
 
     ModalBoxes();
