@@ -1,0 +1,503 @@
+#include "content_directory.h"
+#include "controls/tbutton.h"
+#include "controls/timage.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tpicture.h"
+#include "entry_routine.h"
+#include "modal_boxes.h"
+#include "shell/application.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows1251_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+
+namespace {
+
+const QStringList textFiles{"1.1.txt", "1.2.txt", "1.3.txt",  "1.4.txt",  "1.5.txt",
+                            "1.6.txt", "1.7.txt", "1.8.txt",  "1.9.txt",  "1.10.txt",
+                            "2.1.txt", "2.2.txt", "2.3.txt",  "2.4.txt",  "2.5.txt",
+                            "2.6.txt", "2.7.txt", "2.8.txt",  "1.txt",    "2.txt",
+                            "3.txt",   "4.txt",   "Flag.txt", "Gerb.txt", "Gimn.txt"};
+const QStringList pictureFiles{"Russia.bmp", "Vorel.bmp", "7.bmp",    "6.bmp",
+                               "5.bmp",      "Flag.bmp",  "Gerb.bmp", "Gimn.bmp"};
+
+// Each file's own content, so that a topic reading the wrong file shows.
+QString topicText(const QString& file) {
+    return QString("Статья %1\r\nЁжик и ёлка, файл %1\r\n").arg(file);
+}
+
+QImage topicPicture(const QString& file) {
+    const int index = int(pictureFiles.indexOf(file));
+    return solidPicture(12 + index, 9 + index, qRgb(30 * index, 220 - 25 * index, 90));
+}
+
+void writeContent(const ContentDirectory& content) {
+    for (const QString& file : textFiles)
+        content.write(file, windows1251(topicText(file)));
+    for (const QString& file : pictureFiles)
+        content.writePicture(file, topicPicture(file));
+}
+
+// Pictures compared by their pixels, whatever format the reader chose.
+QImage rgb(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The program as start-up leaves it: the five windows made in order on a content directory
+// holding every file, the main window shown. Every box is closed by OK as the user would.
+struct Program {
+    Program() {
+        writeContent(content);
+        application.CreateForm(Form1);
+        application.CreateForm(Form2);
+        application.CreateForm(Form3);
+        application.CreateForm(Form4);
+        application.CreateForm(Form5);
+        Form1->show();
+    }
+    [[nodiscard]] bool started() const { return QTest::qWaitForWindowActive(Form1); }
+
+    const ContentDirectory content;
+    TApplication application{"Rossiya"};
+    ModalBoxes boxes;
+};
+
+TForm* window(int number) {
+    const std::array<TForm*, 5> windows{Form1, Form2, Form3, Form4, Form5};
+    return windows.at(number - 1);
+}
+
+TMemo* paneOf(const TForm* form) {
+    return form->findChild<TMemo*>("Memo1");
+}
+
+QImage pictureOf(const TForm* form) {
+    const auto* image = form->findChild<TImage*>("Image1");
+    return image ? rgb(image->Picture->Graphic()) : QImage();
+}
+
+TLabel* topic(const TForm* form, const QString& label) {
+    return form->findChild<TLabel*>(label);
+}
+
+void clickTopic(const TForm* form, const QString& label) {
+    QTest::mouseClick(topic(form, label), Qt::LeftButton);
+}
+
+void pressButton(int number) {
+    QTest::mouseClick(Form1->findChild<TButton*>(QString("Button%1").arg(number)), Qt::LeftButton);
+}
+
+[[nodiscard]] bool bringUp(TForm* form) {
+    form->Show();
+    return QTest::qWaitForWindowActive(form);
+}
+
+int topLevelsLike(const QWidget* form) {
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    return int(std::ranges::count_if(
+        topLevels, [form](const QWidget* w) { return w->metaObject() == form->metaObject(); }));
+}
+
+QPoint designedPlace(int number) {
+    const std::array<QPoint, 4> places{QPoint(261, 226), QPoint(261, 227), QPoint(262, 226),
+                                       QPoint(262, 227)};
+    return places.at(number - 2);
+}
+
+// Chooses a main window button by clicking it, a menu item as the menu does when it is chosen.
+void choose(const TForm* form, const QString& component) {
+    if (auto* item = form->findChild<QAction*>(component))
+        item->trigger();
+    else
+        QTest::mouseClick(form->findChild<TButton*>(component), Qt::LeftButton);
+}
+
+} // namespace
+
+// The four section windows as their user meets them: how each is reached, what each topic
+// shows, what a failed topic leaves, and how the program ends from them.
+class SectionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("Form2 opens on its section text") << 2 << topicText("1.1.txt");
+        QTest::newRow("Form3 empty") << 3 << QString();
+        QTest::newRow("Form4 empty") << 4 << QString();
+        QTest::newRow("Form5 one empty line") << 5 << QString("\r\n");
+    }
+    void startState() {
+        QFETCH(int, number);
+        QFETCH(QString, pane);
+        const Program program;
+        const TForm* form = window(number);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(paneOf(form)->Text(), pane);
+        QVERIFY(pictureOf(form).isNull());
+    }
+
+    void menus_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("Form2") << 2 << QStringList{"Войны", "Правительство", "Гос. Символы"};
+        QTest::newRow("Form3") << 3 << QStringList{"Вооружение", "Правительство", "Гос. Символы"};
+        QTest::newRow("Form4") << 4 << QStringList{"Вооружение", "Войны", "Гос. Символы"};
+        QTest::newRow("Form5") << 5 << QStringList{"Вооружение", "Войны", "Правительство"};
+    }
+    void menus() {
+        QFETCH(int, number);
+        QFETCH(QStringList, sections);
+        const Program program;
+        const TForm* form = window(number);
+        const auto item = [form](const char* name) { return form->findChild<QAction*>(name); };
+        const auto* russia = form->findChild<QMenu*>("N1");
+        QVERIFY(russia);
+        QCOMPARE(russia->title(), QString("Россия"));
+        QCOMPARE(form->menuBar()->actions(), (QList<QAction*>{russia->menuAction(), item("N7")}));
+        QCOMPARE(russia->actions(),
+                 (QList<QAction*>{item("N2"), item("N3"), item("N4"), item("N5"), item("N6")}));
+        QCOMPARE((QStringList{item("N2")->text(), item("N3")->text(), item("N4")->text()}),
+                 sections);
+        QVERIFY(item("N5")->isSeparator());
+        QCOMPARE(item("N6")->text(), QString("Выход"));
+        QCOMPARE(item("N7")->text(), QString("О программе"));
+        QVERIFY(!item("N7")->menu());
+        for (const QAction* action : form->findChildren<QAction*>())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    }
+
+    void showWays_data() {
+        QTest::addColumn<int>("sender");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("shown");
+        for (int button = 1; button <= 4; ++button)
+            QTest::addRow("Form1 Button%d", button)
+                << 1 << QString("Button%1").arg(button) << button + 1;
+        const std::array<std::array<int, 3>, 4> menuTargets{
+            {{3, 4, 5}, {2, 4, 5}, {2, 3, 5}, {2, 3, 4}}};
+        for (int sender = 2; sender <= 5; ++sender) {
+            for (int item = 0; item < 3; ++item) {
+                const int shown = menuTargets[sender - 2][item];
+                QTest::addRow("Form%d N%d", sender, item + 2)
+                    << sender << QString("N%1").arg(item + 2) << shown;
+            }
+        }
+    }
+    void showWays() {
+        QFETCH(int, sender);
+        QFETCH(QString, component);
+        QFETCH(int, shown);
+        const Program program;
+        QVERIFY(program.started());
+        TForm* from = window(sender);
+        QVERIFY(from == Form1 || bringUp(from));
+        TForm* target = window(shown);
+
+        choose(from, component);
+
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        QCOMPARE(QApplication::activeWindow(), target);
+        QVERIFY(from->isVisible());
+        QCOMPARE(target->frameGeometry().topLeft(), designedPlace(shown));
+        QCOMPARE(topLevelsLike(target), 1);
+    }
+
+    void showingAVisibleWindowOnlyActivatesIt() {
+        const Program program;
+        QVERIFY(program.started());
+        pressButton(1);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        const QPoint moved(300, 320);
+        Form2->move(moved);
+        QVERIFY(bringUp(Form3));
+
+        pressButton(1);
+
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QVERIFY(Form3->isVisible());
+        QCOMPARE(Form2->frameGeometry().topLeft(), moved);
+        QCOMPARE(topLevelsLike(Form2), 1);
+    }
+
+    void topics_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("text");
+        for (int label = 1; label <= 9; ++label)
+            QTest::addRow("Form2 Label%d", label) << 2 << QString("Label%1").arg(label) << QString()
+                                                  << QString("1.%1.txt").arg(label + 1);
+        for (int label = 1; label <= 8; ++label)
+            QTest::addRow("Form3 Label%d", label) << 3 << QString("Label%1").arg(label) << QString()
+                                                  << QString("2.%1.txt").arg(label);
+        const QStringList leaders{"Vorel.bmp", "7.bmp", "6.bmp", "5.bmp"};
+        for (int label = 1; label <= 4; ++label)
+            QTest::addRow("Form4 Label%d", label)
+                << 4 << QString("Label%1").arg(label) << leaders[label - 1]
+                << QString("%1.txt").arg(label);
+        const QStringList symbols{"Flag", "Gerb", "Gimn"};
+        for (int label = 1; label <= 3; ++label)
+            QTest::addRow("Form5 Label%d", label)
+                << 5 << QString("Label%1").arg(label) << symbols[label - 1] + ".bmp"
+                << symbols[label - 1] + ".txt";
+    }
+    void topics() {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        QFETCH(QString, picture);
+        QFETCH(QString, text);
+        const Program program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+
+        clickTopic(form, label);
+
+        QCOMPARE(paneOf(form)->Text(), topicText(text));
+        if (!picture.isEmpty())
+            QCOMPARE(pictureOf(form), rgb(topicPicture(picture)));
+        QCOMPARE(program.boxes.texts(), QStringList());
+    }
+
+    void clickOverTheTrailingBlank_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Form2 История") << 2 << "Label2"
+                                       << "1.3.txt";
+        QTest::newRow("Form3 Война в Приднестровье") << 3 << "Label1"
+                                                     << "2.1.txt";
+        QTest::newRow("Form4 Премьер") << 4 << "Label2"
+                                       << "2.txt";
+    }
+    void clickOverTheTrailingBlank() {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        const Program program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+        TLabel* caption = topic(form, label);
+        QVERIFY(caption->text().endsWith(' '));
+        const QFontMetrics metrics(caption->font());
+        const QPoint blank(metrics.horizontalAdvance(caption->text().chopped(1)) +
+                               metrics.horizontalAdvance(' ') / 2,
+                           caption->height() / 2);
+
+        QTest::mouseClick(caption, Qt::LeftButton, {}, blank);
+
+        QCOMPARE(paneOf(form)->Text(), topicText(text));
+    }
+
+    void failedTopics_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("notAPicture");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("text missing, pane keeps the opening text")
+            << 2 << QString() << "Label1" << QStringList{"1.2.txt"} << QString()
+            << "Cannot open file 1.2.txt." << QImage() << topicText("1.1.txt");
+        QTest::newRow("text missing, pane keeps the earlier topic")
+            << 3 << "Label1"
+            << "Label8" << QStringList{"2.8.txt"} << QString() << "Cannot open file 2.8.txt."
+            << QImage() << topicText("2.1.txt");
+        QTest::newRow("picture missing, text not read")
+            << 4 << "Label1"
+            << "Label2" << QStringList{"7.bmp"} << QString() << "Cannot open file 7.bmp."
+            << topicPicture("Vorel.bmp") << topicText("1.txt");
+        QTest::newRow("text missing, new picture beside the old text")
+            << 4 << "Label1"
+            << "Label2" << QStringList{"2.txt"} << QString() << "Cannot open file 2.txt."
+            << topicPicture("7.bmp") << topicText("1.txt");
+        QTest::newRow("both missing, one box for the picture")
+            << 4 << "Label1"
+            << "Label2" << QStringList{"7.bmp", "2.txt"} << QString() << "Cannot open file 7.bmp."
+            << topicPicture("Vorel.bmp") << topicText("1.txt");
+        QTest::newRow("picture missing on the first topic")
+            << 5 << QString() << "Label2" << QStringList{"Gerb.bmp"} << QString()
+            << "Cannot open file Gerb.bmp." << QImage() << QString("\r\n");
+        QTest::newRow("text missing, Form5")
+            << 5 << "Label1"
+            << "Label3" << QStringList{"Gimn.txt"} << QString() << "Cannot open file Gimn.txt."
+            << topicPicture("Gimn.bmp") << topicText("Flag.txt");
+        QTest::newRow("picture not a bitmap, text not read")
+            << 5 << "Label1"
+            << "Label3" << QStringList() << "Gimn.bmp"
+            << "Bitmap image is not valid." << topicPicture("Flag.bmp") << topicText("Flag.txt");
+    }
+    void failedTopics() {
+        QFETCH(int, number);
+        QFETCH(QString, before);
+        QFETCH(QString, label);
+        QFETCH(QStringList, missing);
+        QFETCH(QString, notAPicture);
+        QFETCH(QString, box);
+        QFETCH(QImage, picture);
+        QFETCH(QString, pane);
+        const Program program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+        if (!before.isEmpty())
+            clickTopic(form, before);
+        for (const QString& file : missing)
+            program.content.remove(file);
+        if (!notAPicture.isEmpty())
+            program.content.write(notAPicture, "GIF89a, not a bitmap");
+
+        clickTopic(form, label);
+
+        QCOMPARE(program.boxes.texts(), QStringList{box});
+        QCOMPARE(program.boxes.shown().front().caption, QString("Rossiya"));
+        QCOMPARE(program.boxes.shown().front().icon, QMessageBox::Critical);
+        QCOMPARE(pictureOf(form), rgb(picture));
+        QCOMPARE(paneOf(form)->Text(), pane);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void sameTopicAgainKeepsTheView() {
+        const Program program;
+        QStringList lines;
+        for (int line = 1; line <= 300; ++line)
+            lines << QString("Строка %1 о пятидневной войне").arg(line);
+        const QString longText = lines.join("\r\n");
+        program.content.write("2.8.txt", windows1251(longText));
+        QVERIFY(bringUp(Form3));
+        TMemo* pane = paneOf(Form3);
+        clickTopic(Form3, "Label8");
+        QCOMPARE(pane->Text(), longText);
+        QScrollBar* scroll = pane->verticalScrollBar();
+        scroll->setValue(scroll->maximum() / 2);
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(40, 30));
+        const int scrolled = scroll->value();
+        const int caret = pane->textCursor().position();
+        QVERIFY(scrolled > 0);
+        QVERIFY(caret > 0);
+
+        clickTopic(Form3, "Label8");
+
+        QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(pane->textCursor().position(), caret);
+
+        QTest::keyClick(pane, 'x');
+        clickTopic(Form3, "Label8");
+
+        QCOMPARE(pane->Text(), longText);
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(pane->textCursor().position(), 0);
+    }
+
+    void closingHidesAndKeepsTheWindow_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Form2") << 2 << "Label4";
+        QTest::newRow("Form3") << 3 << "Label5";
+        QTest::newRow("Form4") << 4 << "Label3";
+        QTest::newRow("Form5") << 5 << "Label2";
+    }
+    void closingHidesAndKeepsTheWindow() {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        const Program program;
+        QVERIFY(program.started());
+        TForm* form = window(number);
+        pressButton(number - 1);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        clickTopic(form, label);
+        TMemo* pane = paneOf(form);
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(pane, "edit");
+        const QString edited = pane->Text();
+        QVERIFY(edited.endsWith("edit"));
+        const QImage picture = pictureOf(form);
+        const QPoint moved(310, 300);
+        form->move(moved);
+
+        QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+        pressButton(number - 1);
+
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(window(number), form);
+        QCOMPARE(topLevelsLike(form), 1);
+        QCOMPARE(pane->Text(), edited);
+        QCOMPARE(pictureOf(form), picture);
+        QCOMPARE(form->frameGeometry().topLeft(), moved);
+    }
+
+    void programEnds_data() {
+        QTest::addColumn<int>("exitFrom");
+        QTest::newRow("Выход in Form2") << 2;
+        QTest::newRow("Выход in Form3") << 3;
+        QTest::newRow("Выход in Form4") << 4;
+        QTest::newRow("Выход in Form5") << 5;
+        QTest::newRow("main window closed") << 1;
+    }
+    void programEnds() {
+        QFETCH(int, exitFrom);
+        const ContentDirectory content;
+        writeContent(content);
+        const TApplication application("Rossiya");
+        ModalBoxes boxes;
+        bool sectionsShown = false;
+        boxes.whenIdle([&] {
+            for (int button = 1; button <= 4; ++button)
+                pressButton(button);
+            sectionsShown = Form2->isVisible() && Form3->isVisible() && Form4->isVisible() &&
+                            Form5->isVisible();
+            if (exitFrom == 1)
+                Form1->close();
+            else
+                choose(window(exitFrom), "N6");
+        });
+
+        QCOMPARE(EntryRoutine(), 0);
+
+        QVERIFY(sectionsShown);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    void aboutBox_data() {
+        QTest::addColumn<int>("number");
+        for (int number = 2; number <= 5; ++number)
+            QTest::addRow("Form%d", number) << number;
+    }
+    void aboutBox() {
+        QFETCH(int, number);
+        const Program program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+        QMenuBar* bar = form->menuBar();
+
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(form->findChild<QAction*>("N7")).center());
+
+        QCOMPARE(program.boxes.shown().size(), std::size_t(1));
+        const ModalBoxes::Shown& box = program.boxes.shown().front();
+        QCOMPARE(box.caption, QString("Rossiya"));
+        QCOMPARE(box.text, QString("Сайт - " ROSSIYA_SITE_ADDRESS));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+};
+
+QTEST_MAIN(SectionsTest)
+#include "tst_sections.moc"
