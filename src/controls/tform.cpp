@@ -4,12 +4,14 @@
 #include "controls/events.h"
 #include "controls/tlabel.h"
 #include "shell/application.h"
+#include "shell/window_hints.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -26,8 +28,8 @@ TForm::TForm(QWidget* parent) : QMainWindow(parent, dialogBorder) {}
 
 void TForm::ReadStoredLayout() {
     setWindowFlags(dialogBorder);
-    move(intProperty(*this, "Left"), intProperty(*this, "Top"));
     applyClientArea();
+    placeFrame();
     applyColor();
     applyFontHeights();
     sizeLabelsToCaptions();
@@ -39,6 +41,19 @@ void TForm::applyClientArea() {
     centralWidget()->setFixedSize(intProperty(*this, "ClientWidth"),
                                   intProperty(*this, "ClientHeight"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed now, not at the first showing: a window manager may read the minimum and maximum
+    // size only when it maps the window, and would offer to maximize it otherwise (openbox).
+    layout()->activate();
+}
+
+// Left and Top place the frame's outer corner. The frame exists only once the window manager
+// has mapped the window, so the corner is given to the native window as its frame position,
+// which the window manager honours when it maps it.
+void TForm::placeFrame() {
+    const QPoint corner(intProperty(*this, "Left"), intProperty(*this, "Top"));
+    move(corner);
+    createWinId();
+    windowHandle()->setFramePosition(corner);
 }
 
 void TForm::applyColor() {
@@ -97,8 +112,18 @@ void TForm::moveOntoActiveMonitor() {
     move(place);
 }
 
+void TForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !isMainForm())
+        keepOffTaskbar(*this);
+    QMainWindow::showEvent(event);
+}
+
+bool TForm::isMainForm() const {
+    return Application && Application->MainForm() == this;
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
-    if (Application && Application->MainForm() == this) {
+    if (isMainForm()) {
         event->ignore();
         Application->Terminate();
         return;

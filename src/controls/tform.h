@@ -27,11 +27,16 @@ protected:
     // calls it right after building its components from the layout.
     void ReadStoredLayout();
 
+    // Every window but the main one stays off the taskbar.
+    void showEvent(QShowEvent* event) override;
+
     // Closing the main window ends the program; closing any other window only hides it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyClientArea();
+    void placeFrame();
+    bool isMainForm() const;
     void applyColor();
     void applyFontHeights();
     void sizeLabelsToCaptions();

@@ -1,5 +1,7 @@
 #include "shell/message_box.h"
 
+#include "shell/window_hints.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -8,6 +10,7 @@ void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // a file name is never markup
     box.setWindowModality(Qt::ApplicationModal);
+    keepOffTaskbar(box);
     box.exec();
     if (previouslyActive && previouslyActive->isVisible())
         previouslyActive->activateWindow();

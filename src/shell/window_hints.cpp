@@ -1,0 +1,59 @@
+#include "shell/window_hints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name) {
+    const auto cookie =
+        xcb_intern_atom(connection, false, static_cast<uint16_t>(name.size()), name.data());
+    const ReplyPointer<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+bool holdsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+               xcb_atom_t wanted) {
+    const auto cookie = xcb_get_property(connection, false, window, property, XCB_ATOM_ATOM, 0, 64);
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
+                          reply->value_len);
+    return std::ranges::find(atoms, wanted) != atoms.end();
+}
+
+// Adds a state to the _NET_WM_STATE of an unmapped window. Qt merges its own states into what
+// the property already holds when it maps the window, so the addition survives the showing.
+void addNetWmState(QWidget& window, std::string_view state) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto native = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t property = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t added = internAtom(connection, state);
+    if (holdsAtom(connection, native, property, added))
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, property, XCB_ATOM_ATOM, 32, 1,
+                        &added);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+void keepOffTaskbar(QWidget& window) {
+    addNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR");
+    addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// Window-manager hints that Qt has no setting for. They are X11 properties, so on any other
+// platform (offscreen, Wayland) these do nothing.
+
+// Keeps a window that is about to be shown off the taskbar and the pager, so that the program
+// has one taskbar entry, its main window's. Call it while the window is hidden: the window
+// manager reads the hint when it maps the window and drops it when the window is hidden again.
+void keepOffTaskbar(QWidget& window);
