@@ -258,9 +258,26 @@ Plan planFor(const Header& header) {
     return {QImage::Format_RGB32, Decoding::Masked32, masks};
 }
 
+// Bits a pixel takes in the picture's memory; QPixelFormat would count RGB555 as 15.
+int memoryDepth(QImage::Format format) {
+    switch (format) {
+    case QImage::Format_Mono:
+        return 1;
+    case QImage::Format_Indexed8:
+        return 8;
+    case QImage::Format_RGB555:
+    case QImage::Format_RGB16:
+        return 16;
+    case QImage::Format_BGR888:
+        return 24;
+    default:
+        return 32;
+    }
+}
+
 void checkPictureSize(const Header& header, QImage::Format format) {
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    if (timesOrNotValid(rowLength(header.width, depth), header.height) > kMaxPictureBytes)
+    if (timesOrNotValid(rowLength(header.width, memoryDepth(format)), header.height) >
+        kMaxPictureBytes)
         notValid();
 }
 
@@ -451,57 +468,117 @@ private:
     std::size_t m_end = 0;
 };
 
-// An encoded run repeats one byte: one index, or two alternating nibbles.
-template <bool kNibbles> void fillRun(std::uint8_t* dst, std::size_t n, std::uint8_t value) {
+// Where the coding has got to in the picture. Pixels it passes over show colour 0, so that each
+// pixel is written once: by a run, or as it is passed over. Runs of one index that follow each
+// other are filled together, since a flat picture codes its rows as runs of 255.
+class RunCursor {
+public:
+    RunCursor(const FileRows& rows, std::size_t width) : m_rows(rows), m_width(width) {}
+
+    bool inPicture() const { return m_line < m_rows.count(); }
+    std::size_t room() const { return m_width - m_x; }
+
+    void fill(std::size_t n, std::uint8_t index) {
+        if (index != m_fillIndex) {
+            flushFill();
+            m_fillIndex = index;
+        }
+        m_x += n;
+    }
+
+    // The next n pixels, for the caller to write.
+    std::uint8_t* write(std::size_t n) {
+        flushFill();
+        std::uint8_t* pixels = m_rows[m_line] + m_x;
+        m_x += n;
+        m_fillFrom = m_x;
+        return pixels;
+    }
+
+    void nextLine() { moveTo(m_line + 1, 0); }
+    void delta(std::size_t right, std::size_t up) {
+        moveTo(m_line + up, std::min(m_x + right, m_width));
+    }
+    void toEnd() { moveTo(m_rows.count(), 0); }
+
+private:
+    void flushFill() {
+        if (m_x > m_fillFrom)
+            std::memset(m_rows[m_line] + m_fillFrom, m_fillIndex, m_x - m_fillFrom);
+        m_fillFrom = m_x;
+    }
+
+    void moveTo(std::size_t line, std::size_t x) {
+        flushFill();
+        while (m_line < line && inPicture()) {
+            std::memset(m_rows[m_line] + m_x, 0, room());
+            ++m_line;
+            m_x = 0;
+        }
+        if (inPicture()) {
+            std::memset(m_rows[m_line] + m_x, 0, x - m_x);
+            m_x = x;
+        }
+        m_fillFrom = m_x;
+    }
+
+    const FileRows& m_rows;
+    std::size_t m_width;
+    std::size_t m_line = 0;
+    std::size_t m_x = 0;
+    std::size_t m_fillFrom = 0;
+    std::uint8_t m_fillIndex = 0;
+};
+
+// An encoded run repeats one byte: one index, or two nibbles in turn.
+template <bool kNibbles> void paintRun(RunCursor& at, std::size_t n, std::uint8_t value) {
+    const auto high = static_cast<std::uint8_t>(value >> 4);
+    const auto low = static_cast<std::uint8_t>(value & 0x0f);
     if constexpr (kNibbles) {
-        const std::uint8_t pair[2] = {static_cast<std::uint8_t>(value >> 4),
-                                      static_cast<std::uint8_t>(value & 0x0f)};
+        if (high != low) {
+            std::uint8_t* pixels = at.write(n);
+            for (std::size_t i = 0; i < n; ++i)
+                pixels[i] = i % 2 ? low : high;
+            return;
+        }
+    }
+    at.fill(n, kNibbles ? low : value);
+}
+
+template <bool kNibbles> void copyRun(RunCursor& at, std::size_t n, const std::uint8_t* src) {
+    std::uint8_t* pixels = at.write(n);
+    if constexpr (kNibbles) {
         for (std::size_t i = 0; i < n; ++i)
-            dst[i] = pair[i % 2];
+            pixels[i] = i % 2 ? src[i / 2] & 0x0f : src[i / 2] >> 4;
     } else {
-        std::memset(dst, value, n);
+        // Not memcpy: GCC expands a memcpy it knows to be short into rep movsq, several times
+        // slower here than the library's copy.
+        std::memmove(pixels, src, n);
     }
 }
 
-template <bool kNibbles> void copyRun(std::uint8_t* dst, std::size_t n, const std::uint8_t* src) {
-    if constexpr (kNibbles) {
-        for (std::size_t i = 0; i < n; ++i)
-            dst[i] = i % 2 ? src[i / 2] & 0x0f : src[i / 2] >> 4;
-    } else {
-        std::memcpy(dst, src, n);
-    }
-}
-
-// Writes the runs into a picture that shows colour 0 wherever no run reaches. Runs are clipped at
-// the end of their row; data that ends early just ends the picture there.
-template <bool kNibbles>
-void decodeRunLength(CodedData& data, const FileRows& rows, std::size_t width) {
-    std::size_t line = 0;
-    std::size_t x = 0;
-    while (line < rows.count() && data.has(2)) {
+// Runs are clipped at the end of their row; data that ends early just ends the picture there.
+template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
+    while (at.inPicture() && data.has(2)) {
         const std::uint8_t count = data.byte();
         const std::uint8_t value = data.byte();
         if (count > 0) {
-            const std::size_t n = std::min<std::size_t>(count, width - x);
-            fillRun<kNibbles>(rows[line] + x, n, value);
-            x += n;
+            paintRun<kNibbles>(at, std::min<std::size_t>(count, at.room()), value);
         } else if (value == 0) {
-            ++line;
-            x = 0;
+            at.nextLine();
         } else if (value == 1) {
             return;
         } else if (value == 2) {
             if (!data.has(2))
                 return;
-            x = std::min<std::size_t>(x + data.byte(), width);
-            line += data.byte();
+            const std::uint8_t right = data.byte();
+            const std::uint8_t up = data.byte();
+            at.delta(right, up);
         } else {
             const std::size_t length = kNibbles ? (value + 1u) / 2 : value;
             if (!data.has(length))
                 return;
-            const std::size_t n = std::min<std::size_t>(value, width - x);
-            copyRun<kNibbles>(rows[line] + x, n, data.take(length));
-            x += n;
+            copyRun<kNibbles>(at, std::min<std::size_t>(value, at.room()), data.take(length));
             // Absolute runs are padded to 16 bits.
             if (length % 2 && data.has(1))
                 data.byte();
@@ -514,12 +591,13 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
     const FileRows rows(picture, header.topDown);
     const auto width = static_cast<std::size_t>(header.width);
     if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
-        std::memset(picture.bits(), 0, static_cast<std::size_t>(picture.sizeInBytes()));
         CodedData data(source, dataLength);
+        RunCursor at(rows, width);
         if (plan.decoding == Decoding::RunLength8)
-            decodeRunLength<false>(data, rows, width);
+            decodeRunLength<false>(data, at);
         else
-            decodeRunLength<true>(data, rows, width);
+            decodeRunLength<true>(data, at);
+        at.toEnd();
         return;
     }
     const std::size_t fileRowLength = rowLength(width, header.bitsPerPixel);

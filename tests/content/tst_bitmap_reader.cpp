@@ -697,6 +697,10 @@ void TestBitmapReader::rejectsBrokenFiles_data() {
     QTest::newRow("8192 x 8193 x 32, just over the limit") << huge.bytes() << false;
     huge.height = INT32_MIN;
     QTest::newRow("height -2^31") << huge.bytes() << false;
+    BitmapFile huge555 = maskedFile(40, 16, 0, k555, 0);
+    huge555.width = 8192;
+    huge555.height = 16385;
+    QTest::newRow("16-bit 5-5-5 just over the limit") << huge555.bytes() << false;
     BitmapFile hugeNibbles = indexedFile(40, 4);
     hugeNibbles.width = 16384;
     hugeNibbles.height = 16385;
