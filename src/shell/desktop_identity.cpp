@@ -1,0 +1,16 @@
+#include "shell/desktop_identity.h"
+
+#include "rossiya.xpm"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+
+QImage programIcon() {
+    return QImage(rossiya_xpm);
+}
+
+void presentToDesktop() {
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    QGuiApplication::setDesktopFileName(desktopEntryName);
+}
