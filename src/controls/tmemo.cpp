@@ -4,6 +4,7 @@
 #include "controls/tmemo_strings.h"
 #include "shell/exceptions.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), Lines(new TMemoStrings(*this)) {
@@ -25,6 +26,17 @@ void TMemo::hideSelectionWithoutFocus() {
     colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Base));
     colors.setColor(QPalette::Inactive, QPalette::HighlightedText, colors.color(QPalette::Text));
     setPalette(colors);
+}
+
+// A Tab that finds no other control to take the focus reaches the pane as a key, and the
+// section windows have no other; it still inserts nothing.
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QString TMemo::Text() const {

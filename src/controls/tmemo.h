@@ -33,6 +33,9 @@ public:
     // capacity is refused with EInvalidOperation and the pane keeps its text.
     void SetText(std::string text);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool holdsText(const std::string& text) const;
     void hideSelectionWithoutFocus();
