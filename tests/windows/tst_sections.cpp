@@ -403,6 +403,29 @@ private slots:
         QCOMPARE(pane->textCursor().position(), 0);
     }
 
+    void tabInThePaneInsertsNothing_data() {
+        QTest::addColumn<int>("number");
+        for (int number = 2; number <= 5; ++number)
+            QTest::addRow("Form%d", number) << number;
+    }
+    void tabInThePaneInsertsNothing() {
+        QFETCH(int, number);
+        const Program program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+        clickTopic(form, "Label1");
+        TMemo* pane = paneOf(form);
+        const QString text = pane->Text();
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+        const int caret = pane->textCursor().position();
+
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+
+        QCOMPARE(pane->Text(), text);
+        QCOMPARE(QApplication::focusWidget(), pane);
+        QCOMPARE(pane->textCursor().position(), caret);
+    }
+
     void closingHidesAndKeepsTheWindow_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("label");
