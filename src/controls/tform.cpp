@@ -41,15 +41,15 @@ void TForm::applyClientArea() {
     centralWidget()->setFixedSize(intProperty(*this, "ClientWidth"),
                                   intProperty(*this, "ClientHeight"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Fixed now, not at the first showing: a window manager may read the minimum and maximum
-    // size only when it maps the window, and would offer to maximize it otherwise (openbox).
-    layout()->activate();
 }
 
 // Left and Top place the frame's outer corner. The frame exists only once the window manager
 // has mapped the window, so the corner is given to the native window as its frame position,
 // which the window manager honours when it maps it.
 void TForm::placeFrame() {
+    // The window takes its fixed size first: resizing the native window afterwards would place
+    // it by its client area again.
+    layout()->activate();
     const QPoint corner(intProperty(*this, "Left"), intProperty(*this, "Top"));
     move(corner);
     createWinId();
