@@ -28,12 +28,28 @@ void TMemo::hideSelectionWithoutFocus() {
     setPalette(colors);
 }
 
-// A Tab that finds no other control to take the focus reaches the pane as a key, and the
-// section windows have no other; it still inserts nothing.
+namespace {
+
+bool isFocusKey(const QKeyEvent& event) {
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
 void TMemo::keyPressEvent(QKeyEvent* event) {
-    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // A Tab that finds no other control to take the focus reaches the pane as a key, and the
+    // section windows have no other; it still inserts nothing.
+    if (isFocusKey(*event)) {
         event->accept();
+        return;
+    }
+    // Shift+Enter breaks the line as Enter does: the pane's text knows one line break, CR LF.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent enter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), event->count());
+        QPlainTextEdit::keyPressEvent(&enter);
+        event->setAccepted(enter.isAccepted());
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
