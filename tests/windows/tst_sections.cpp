@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <array>
 
 namespace {
