@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
+#include <thread>
 #include <typeinfo>
 #include <unistd.h>
 #include <vector>
@@ -344,12 +346,15 @@ class TestBitmapReader : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readsLayouts_data();
     void readsLayouts();
     void decodesRunLengthCoding_data();
     void decodesRunLengthCoding();
     void runLengthMatchesUncompressed_data();
     void runLengthMatchesUncompressed();
+    void showsColourZeroWhereNoDataReaches_data();
+    void showsColourZeroWhereNoDataReaches();
     void yieldsNullPicture_data();
     void yieldsNullPicture();
     void rejectsBrokenFiles_data();
@@ -358,9 +363,16 @@ private slots:
     void fileSourceFillsManyParts();
     void fileSourceReadsWithinItsWindow();
     void fileSourceEndsWhereShrunkFileEnds();
+    void fileSourceResumesShortReads();
     void fileSourceReportsReadErrors_data();
     void fileSourceReportsReadErrors();
 };
+
+// Fresh memory beyond the small sizes glibc keeps per thread then comes filled with a pattern, so
+// that in a picture of a few kilobytes the pixels a reader forgets to write show.
+void TestBitmapReader::initTestCase() {
+    mallopt(M_PERTURB, 0x5a);
+}
 
 void TestBitmapReader::readsLayouts_data() {
     QTest::addColumn<QByteArray>("file");
@@ -628,6 +640,64 @@ void TestBitmapReader::runLengthMatchesUncompressed() {
     }
 }
 
+void TestBitmapReader::showsColourZeroWhereNoDataReaches_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+
+    constexpr int width = 64;
+    constexpr int height = 32;
+    const QList<QRgb> palette = paletteOf(16);
+    const auto picture = [&](const std::function<int(int x, int line)>& indexAt) {
+        return paint(width, height,
+                     [&](int x, int y) { return palette[indexAt(x, height - 1 - y)]; });
+    };
+    const auto coded = [&](int bitsPerPixel, const char* hex) {
+        BitmapFile file;
+        file.width = width;
+        file.height = height;
+        file.bitsPerPixel = bitsPerPixel;
+        file.compression = bitsPerPixel == 8 ? 1 : 2;
+        file.palette = palette;
+        file.coloursUsed = 16;
+        file.pixels = QByteArray::fromHex(hex);
+        file.imageSize = file.pixels.size();
+        return file.bytes();
+    };
+    const auto runs = [](int x, int line) {
+        return line == 0 && x < 5 ? 1 : line == 2 && x >= 8 && x < 12 ? 2 : 0;
+    };
+    QTest::newRow("RLE8, past a delta, a line end and the end of the bitmap")
+        << coded(8, "0501 0002 0302 0402 0000 0001") << picture(runs);
+    QTest::newRow("RLE8, after data that ends") << coded(8, "0501 0002 0302 0402") << picture(runs);
+    QTest::newRow("RLE4, past a delta and the end of the bitmap")
+        << coded(4, "0512 0002 0302 0434 0001") << picture([](int x, int line) {
+               return line == 0 && x < 5              ? 1 + x % 2
+                      : line == 2 && x >= 8 && x < 12 ? 3 + x % 2
+                                                      : 0;
+           });
+
+    BitmapFile plain;
+    plain.width = width;
+    plain.height = height;
+    plain.bitsPerPixel = 8;
+    plain.palette = palette;
+    plain.coloursUsed = 16;
+    const auto indexAt = [](int x, int line) { return 1 + (x + line) % 15; };
+    plain.pixels = packRows(width, height, 8, [&](int x, int y) {
+                       return indexAt(x, height - 1 - y);
+                   }).left(width + 36);
+    QTest::newRow("8-bit, after data that ends in a row")
+        << plain.bytes() << picture([&](int x, int line) {
+               return line == 0 || (line == 1 && x < 36) ? indexAt(x, line) : 0;
+           });
+}
+
+void TestBitmapReader::showsColourZeroWhereNoDataReaches() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QCOMPARE(firstDifference(readFrom(file), expected), QString());
+}
+
 void TestBitmapReader::yieldsNullPicture_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("empty file") << QByteArray();
@@ -805,6 +875,41 @@ void TestBitmapReader::fileSourceEndsWhereShrunkFileEnds() {
                                                            : kBlack;
                                             })),
              QString());
+    QCOMPARE(source.remaining(), std::uint64_t{0});
+}
+
+// A pipe hands over at most its buffer at a time, so each part comes in several reads.
+void TestBitmapReader::fileSourceResumesShortReads() {
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    const Descriptor readEnd{ends[0]};
+    QByteArray bytes(300 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 13 + i / 4096);
+    std::thread writer([&] {
+        const Descriptor writeEnd{ends[1]};
+        for (qsizetype written = 0; written < bytes.size();) {
+            const ssize_t n =
+                ::write(writeEnd.fd, bytes.constData() + written, bytes.size() - written);
+            if (n <= 0)
+                return;
+            written += n;
+        }
+    });
+    // Apart, so that a part overrun or a resumed read put in the wrong place shows.
+    std::array<std::vector<std::byte>, 3> buffers{
+        std::vector<std::byte>(1000), std::vector<std::byte>(200 * 1024),
+        std::vector<std::byte>(bytes.size() - 1000 - 200 * 1024)};
+    const std::array<std::span<std::byte>, 3> parts{buffers[0], buffers[1], buffers[2]};
+    FileSource source(readEnd.fd, bytes.size());
+    const std::size_t got = source.readScattered(parts);
+    writer.join();
+
+    QCOMPARE(got, std::size_t(bytes.size()));
+    QByteArray filled;
+    for (const std::vector<std::byte>& buffer : buffers)
+        filled.append(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    QCOMPARE(filled, bytes);
 }
 
 void TestBitmapReader::fileSourceReportsReadErrors_data() {
