@@ -1,5 +1,6 @@
 #include "controls/tform.h"
 
+#include "controls/accessibility.h"
 #include "controls/colors.h"
 #include "controls/events.h"
 #include "controls/tlabel.h"
@@ -24,7 +25,9 @@ int intProperty(const QObject& object, const char* name) {
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent, dialogBorder) {}
+TForm::TForm(QWidget* parent) : QMainWindow(parent, dialogBorder) {
+    installAccessibleControls();
+}
 
 void TForm::ReadStoredLayout() {
     setWindowFlags(dialogBorder);

@@ -26,7 +26,11 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool clicked = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (clicked)
-        fireEvent(*this, "OnClick");
+        Click();
+}
+
+void TLabel::Click() {
+    fireEvent(*this, "OnClick");
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent*) {

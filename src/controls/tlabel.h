@@ -14,6 +14,10 @@ public:
     // Takes the size of the whole caption, trailing blanks included, keeping left and top.
     void AdjustBounds();
 
+    // What a click does: runs the handler bound to OnClick. Assistive technology's press
+    // action comes here too.
+    void Click();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,0 +1,230 @@
+#include "content_directory.h"
+#include "controls/timage.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "shell/application.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<QWidget*> allWindows() {
+    return {Form1, Form2, Form3, Form4, Form5};
+}
+
+QWidget* windowNamed(const QString& name) {
+    for (QWidget* window : allWindows())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+QAccessibleInterface* accessible(const QString& window, const QString& control) {
+    QWidget* form = windowNamed(window);
+    QObject* object = control.isEmpty() ? form : form->findChild<QObject*>(control);
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// The first descendant with the role, depth first.
+QAccessibleInterface* findRole(QAccessibleInterface* parent, QAccessible::Role role) {
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child->role() == role)
+            return child;
+        if (QAccessibleInterface* found = findRole(child, role))
+            return found;
+    }
+    return nullptr;
+}
+
+QStringList staticTexts(QAccessibleInterface* parent) {
+    QStringList texts;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child->role() == QAccessible::StaticText || child->role() == QAccessible::Label)
+            texts << child->text(QAccessible::Name);
+        texts << staticTexts(child);
+    }
+    return texts;
+}
+
+// What assistive technology is told of the next message box, before it is closed by OK.
+struct BoxSeen {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts;
+    QString button;
+};
+
+void whenBoxComesUp(BoxSeen& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return whenBoxComesUp(seen);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(box);
+        seen.role = shown->role();
+        seen.name = shown->text(QAccessible::Name);
+        seen.texts = staticTexts(shown);
+        if (QAccessibleInterface* button = findRole(shown, QAccessible::Button))
+            seen.button = button->text(QAccessible::Name);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace
+
+// What assistive technology sees of the real windows: roles, names and texts, and the press
+// action of the topic labels, which chooses the topic as a click does.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_content = std::make_unique<ContentDirectory>();
+        for (const char* file : {"1.1.txt", "1.2.txt", "2.1.txt", "1.txt", "Flag.txt"})
+            m_content->write(file, QByteArray("topic ") + file);
+        m_content->writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
+        m_content->writePicture("Vorel.bmp", solidPicture(40, 30, qRgb(0, 0, 200)));
+        m_content->writePicture("Flag.bmp", solidPicture(60, 40, qRgb(255, 255, 255)));
+        m_application = std::make_unique<TApplication>("Rossiya");
+        m_application->CreateForm(Form1);
+        m_application->CreateForm(Form2);
+        m_application->CreateForm(Form3);
+        m_application->CreateForm(Form4);
+        m_application->CreateForm(Form5);
+    }
+    void cleanup() {
+        m_application.reset();
+        m_content.reset();
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window") << "Form1"
+                                     << "" << QAccessible::Window << "Российская Федерация";
+        QTest::newRow("button") << "Form1"
+                                << "Button4" << QAccessible::Button << "Гос. символы";
+        QTest::newRow("map") << "Form1"
+                             << "Image1" << QAccessible::Graphic << "Image1";
+        QTest::newRow("topic label") << "Form2"
+                                     << "Label1" << QAccessible::StaticText << "Командование";
+        QTest::newRow("caption's trailing blank")
+            << "Form2"
+            << "Label2" << QAccessible::StaticText << "История";
+        QTest::newRow("portrait") << "Form4"
+                                  << "Image1" << QAccessible::Graphic << "Image1";
+        QTest::newRow("menu bar") << "Form5"
+                                  << "MainMenu1" << QAccessible::MenuBar << "";
+    }
+    void controls() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QAccessibleInterface* shown = accessible(window, control);
+        QVERIFY(shown);
+        QCOMPARE(shown->role(), role);
+        QCOMPARE(shown->text(QAccessible::Name), name);
+    }
+
+    void everyTopicLabelCanBePressedButNeverFocused() {
+        for (QWidget* window : allWindows()) {
+            for (TLabel* label : window->findChildren<TLabel*>()) {
+                QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
+                QCOMPARE(shown->role(), QAccessible::StaticText);
+                QCOMPARE(shown->text(QAccessible::Name), label->text().trimmed());
+                QCOMPARE(shown->actionInterface()->actionNames(),
+                         QStringList{QAccessibleActionInterface::pressAction()});
+                QVERIFY(!shown->state().focusable);
+            }
+        }
+    }
+
+    void menusAreNamed_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("menu bar") << "MainMenu1" << QStringList{"Россия", "О программе"};
+        QTest::newRow("Россия") << "N1"
+                                << QStringList{"Войны", "Правительство", "Гос. Символы", "Выход"};
+    }
+    void menusAreNamed() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        QAccessibleInterface* shown = accessible("Form2", menu);
+        QStringList names;
+        for (int index = 0; index < shown->childCount(); ++index)
+            if (shown->child(index)->role() == QAccessible::MenuItem)
+                names << shown->child(index)->text(QAccessible::Name);
+        QCOMPARE(names, items);
+    }
+
+    void pressingATopicChoosesIt_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("armed forces") << "Form2"
+                                      << "topic 1.2.txt" << QSize();
+        QTest::newRow("military actions") << "Form3"
+                                          << "topic 2.1.txt" << QSize();
+        QTest::newRow("head of state") << "Form4"
+                                       << "topic 1.txt" << QSize(40, 30);
+        QTest::newRow("state symbols") << "Form5"
+                                       << "topic Flag.txt" << QSize(60, 40);
+    }
+    void pressingATopicChoosesIt() {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        QFETCH(QSize, picture);
+        accessible(window, "Label1")
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QAccessibleInterface* pane = accessible(window, "Memo1");
+        QCOMPARE(pane->role(), QAccessible::EditableText);
+        QTRY_COMPARE(pane->textInterface()->text(0, pane->textInterface()->characterCount()), text);
+        if (picture.isValid())
+            QCOMPARE(accessible(window, "Image1")->imageInterface()->imageSize(), picture);
+    }
+
+    void aboutBoxIsReadOut() {
+        BoxSeen seen;
+        whenBoxComesUp(seen);
+        Form2->findChild<QAction*>("N7")->trigger();
+        QCOMPARE(seen.name, QString("Rossiya"));
+        QVERIFY(seen.role == QAccessible::Dialog || seen.role == QAccessible::AlertMessage);
+        QVERIFY2(seen.texts.contains("Сайт - " ROSSIYA_SITE_ADDRESS),
+                 qPrintable(seen.texts.join('|')));
+        QCOMPARE(seen.button, QString("OK"));
+    }
+
+    void errorBoxIsReadOut() {
+        m_content->remove("1.2.txt");
+        BoxSeen seen;
+        whenBoxComesUp(seen);
+        Form2->findChild<TLabel*>("Label1")->Click();
+        QCOMPARE(seen.name, QString("Rossiya"));
+        QVERIFY(seen.role == QAccessible::Dialog || seen.role == QAccessible::AlertMessage);
+        QVERIFY2(seen.texts.contains("Cannot open file 1.2.txt."),
+                 qPrintable(seen.texts.join('|')));
+    }
+
+private:
+    std::unique_ptr<ContentDirectory> m_content;
+    std::unique_ptr<TApplication> m_application;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
