@@ -301,8 +301,11 @@ class FileRows {
 public:
     FileRows(QImage& picture, bool topDown)
         : m_bits(picture.bits()), m_bytesPerLine(static_cast<std::size_t>(picture.bytesPerLine())),
+          m_width(static_cast<std::size_t>(picture.width())),
           m_count(static_cast<std::size_t>(picture.height())), m_topDown(topDown) {}
 
+    std::size_t bytesPerLine() const { return m_bytesPerLine; }
+    std::size_t width() const { return m_width; }
     std::size_t count() const { return m_count; }
     std::uint8_t* operator[](std::size_t fileRow) const {
         return m_bits + m_bytesPerLine * (m_topDown ? fileRow : m_count - 1 - fileRow);
@@ -311,24 +314,15 @@ public:
 private:
     std::uint8_t* m_bits;
     std::size_t m_bytesPerLine;
+    std::size_t m_width;
     std::size_t m_count;
     bool m_topDown;
 };
 
-// Bytes the pixel data lacks read as zero: black, or colour 0 of the table.
-void zeroFrom(const FileRows& rows, std::size_t fileRowLength, std::uint64_t offset) {
-    const std::uint64_t firstRow = offset / fileRowLength;
-    if (firstRow >= rows.count())
-        return;
-    const std::size_t filled = offset % fileRowLength;
-    std::memset(rows[firstRow] + filled, 0, fileRowLength - filled);
-    for (std::size_t row = firstRow + 1; row < rows.count(); ++row)
-        std::memset(rows[row], 0, fileRowLength);
-}
-
-// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row.
-void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-              std::uint64_t dataLength) {
+// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row,
+// and returns how many rows it reached. The rest of the last row reached reads as zero.
+std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
+                     std::uint64_t dataLength) {
     std::array<std::span<std::byte>, kRowsPerRead> batch;
     std::uint64_t offset = 0;
     std::size_t row = 0;
@@ -346,7 +340,11 @@ void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLengt
         if (got < wanted)
             break;
     }
-    zeroFrom(rows, fileRowLength, offset);
+    const std::size_t filled = offset % fileRowLength;
+    const std::size_t reached = offset / fileRowLength + (filled != 0);
+    if (filled != 0)
+        std::memset(rows[reached - 1] + filled, 0, fileRowLength - filled);
+    return reached;
 }
 
 template <typename Pixel> Pixel load(const std::uint8_t* p) {
@@ -359,33 +357,37 @@ template <typename Pixel> void store(std::uint8_t* p, Pixel value) {
     std::memcpy(p, &value, sizeof value);
 }
 
-template <typename RowFunction> void forEachRow(QImage& picture, RowFunction function) {
-    for (int y = 0; y < picture.height(); ++y)
-        function(picture.scanLine(y), static_cast<std::size_t>(picture.width()));
+// Rows the data does not reach show black, or colour 0 of the table: one is made, the rest copied.
+void blankRows(const FileRows& rows, std::size_t from, QImage::Format format) {
+    if (from >= rows.count())
+        return;
+    std::uint8_t* blank = rows[from];
+    if (format == QImage::Format_RGB32) {
+        for (std::size_t x = 0; x < rows.width(); ++x)
+            store<QRgb>(blank + 4 * x, 0xff000000);
+    } else {
+        std::memset(blank, 0, rows.bytesPerLine());
+    }
+    for (std::size_t row = from + 1; row < rows.count(); ++row)
+        std::memcpy(rows[row], blank, rows.bytesPerLine());
 }
 
-// QImage fixes the spare bits of these formats (RGB32's top byte, RGB555's top bit); files leave
+// QImage fixes the spare bits of RGB32 (the top byte) and RGB555 (the top bit); files leave
 // anything there.
-void clearSpareBits(QImage& picture) {
-    if (picture.format() == QImage::Format_RGB32) {
-        forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
-            for (std::size_t x = 0; x < width; ++x)
-                store<QRgb>(row + 4 * x, load<QRgb>(row + 4 * x) | 0xff000000);
-        });
-    } else if (picture.format() == QImage::Format_RGB555) {
-        forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
-            for (std::size_t x = 0; x < width; ++x)
-                store<std::uint16_t>(row + 2 * x, load<std::uint16_t>(row + 2 * x) & 0x7fff);
-        });
-    }
+void makeOpaque(std::uint8_t* row, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x)
+        store<QRgb>(row + 4 * x, load<QRgb>(row + 4 * x) | 0xff000000);
+}
+
+void clearTopBit(std::uint8_t* row, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x)
+        store<std::uint16_t>(row + 2 * x, load<std::uint16_t>(row + 2 * x) & 0x7fff);
 }
 
 // Right to left, so that each byte of nibbles is read before its pixels overwrite it.
-void expandNibbles(QImage& picture) {
-    forEachRow(picture, [](std::uint8_t* row, std::size_t width) {
-        for (std::size_t x = width; x-- > 0;)
-            row[x] = x % 2 ? row[x / 2] & 0x0f : row[x / 2] >> 4;
-    });
+void expandNibbles(std::uint8_t* row, std::size_t width) {
+    for (std::size_t x = width; x-- > 0;)
+        row[x] = x % 2 ? row[x / 2] & 0x0f : row[x / 2] >> 4;
 }
 
 // Widens a channel value of 1 to 8 bits to 8 bits by repeating its bits, as QImage widens 5 bits.
@@ -423,22 +425,58 @@ private:
     std::array<std::uint8_t, 256> m_levels;
 };
 
-// In place, right to left: a 16-bit pixel's bytes are read before the wider result covers them.
-template <typename Pixel> void convertMasked(QImage& picture, const Masks& masks) {
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-    forEachRow(picture, [&](std::uint8_t* row, std::size_t width) {
+// Turns a row of masked pixels into RGB32 in place, right to left: a 16-bit pixel's bytes are
+// read before the wider result covers them.
+template <typename Pixel> class MaskedRow {
+public:
+    explicit MaskedRow(const Masks& masks) : m_red(masks[0]), m_green(masks[1]), m_blue(masks[2]) {}
+
+    void operator()(std::uint8_t* row, std::size_t width) const {
         for (std::size_t x = width; x-- > 0;) {
             const Pixel pixel = load<Pixel>(row + sizeof(Pixel) * x);
-            store<QRgb>(row + 4 * x, qRgb(red.of(pixel), green.of(pixel), blue.of(pixel)));
+            store<QRgb>(row + 4 * x, qRgb(m_red.of(pixel), m_green.of(pixel), m_blue.of(pixel)));
         }
-    });
+    }
+
+private:
+    Channel m_red;
+    Channel m_green;
+    Channel m_blue;
+};
+
+template <typename RowFunction>
+void forRows(const FileRows& rows, std::size_t count, RowFunction function) {
+    for (std::size_t row = 0; row < count; ++row)
+        function(rows[row], rows.width());
+}
+
+// Turns the file's bytes, read into the first count rows, into the picture's pixels.
+void finishRows(const FileRows& rows, std::size_t count, const Plan& plan) {
+    switch (plan.decoding) {
+    case Decoding::Straight:
+        if (plan.format == QImage::Format_RGB32)
+            forRows(rows, count, makeOpaque);
+        else if (plan.format == QImage::Format_RGB555)
+            forRows(rows, count, clearTopBit);
+        return;
+    case Decoding::Nibbles:
+        return forRows(rows, count, expandNibbles);
+    case Decoding::Masked16:
+        return forRows(rows, count, MaskedRow<std::uint16_t>(plan.masks));
+    case Decoding::Masked32:
+        return forRows(rows, count, MaskedRow<std::uint32_t>(plan.masks));
+    case Decoding::RunLength8:
+    case Decoding::RunLength4:
+        return; // decoded whole as the runs are read
+    }
 }
 
 // The coded data of a run-length picture, taken from the source a block at a time.
 class CodedData {
 public:
     CodedData(ByteSource& source, std::uint64_t length)
-        : m_source(source), m_left(length), m_block(kCodedBlockSize) {}
+        : m_source(source), m_left(length),
+          m_block(std::min<std::uint64_t>(length, kCodedBlockSize)) {}
 
     // Whether n more bytes (n <= one block) are there to take.
     bool has(std::size_t n) { return m_end - m_next >= n || refill(n); }
@@ -451,6 +489,8 @@ public:
 
 private:
     bool refill(std::size_t n) {
+        if (m_left == 0)
+            return false;
         std::memmove(m_block.data(), m_block.data() + m_next, m_end - m_next);
         m_end -= m_next;
         m_next = 0;
@@ -601,24 +641,11 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
         return;
     }
     const std::size_t fileRowLength = rowLength(width, header.bitsPerPixel);
-    Q_ASSERT(plan.decoding != Decoding::Straight ||
-             fileRowLength == static_cast<std::size_t>(picture.bytesPerLine()));
-    Q_ASSERT(fileRowLength <= static_cast<std::size_t>(picture.bytesPerLine()));
-    readRows(source, rows, fileRowLength, dataLength);
-    switch (plan.decoding) {
-    case Decoding::Nibbles:
-        expandNibbles(picture);
-        break;
-    case Decoding::Masked16:
-        convertMasked<std::uint16_t>(picture, plan.masks);
-        break;
-    case Decoding::Masked32:
-        convertMasked<std::uint32_t>(picture, plan.masks);
-        break;
-    default:
-        clearSpareBits(picture);
-        break;
-    }
+    Q_ASSERT(plan.decoding != Decoding::Straight || fileRowLength == rows.bytesPerLine());
+    Q_ASSERT(fileRowLength <= rows.bytesPerLine());
+    const std::size_t reached = readRows(source, rows, fileRowLength, dataLength);
+    finishRows(rows, reached, plan);
+    blankRows(rows, reached, plan.format);
 }
 
 } // namespace
@@ -631,6 +658,7 @@ QImage readBitmap(ByteSource& source) {
     // A picture without pixels has nothing to draw and nothing more worth reading.
     if (header.width == 0 || header.height == 0)
         return {};
+    // Only the 40-byte layout keeps its masks after the header.
     if (header.size == kInfoHeaderSize && header.compression == kBitFields)
         header.masks = readMasks(source);
     const QList<QRgb> colours = readColourTable(source, header);

@@ -462,6 +462,18 @@ void TestBitmapReader::readsLayouts_data() {
                                             << maskedPicture(k888) << QImage::Format_RGB32 << true;
     QTest::newRow("32-bit bitfields, 8-8-8") << maskedFile(40, 32, 3, k888, 0x01000000).bytes()
                                              << maskedPicture(k888) << QImage::Format_RGB32 << true;
+    BitmapFile maskedShort = maskedFile(40, 16, 3, k444, 0);
+    maskedShort.pixels.truncate(rowLengthOf(kWidth, 16) + 2 * 2);
+    const QImage maskedWhole = maskedPicture(k444);
+    QTest::newRow("16-bit bitfields, data ends in the second row, the rest black")
+        << maskedShort.bytes()
+        << paint(kWidth, kHeight,
+                 [&](int x, int y) {
+                     return y == kHeight - 1 || (y == kHeight - 2 && x < 2)
+                                ? maskedWhole.pixel(x, y)
+                                : kBlack;
+                 })
+        << QImage::Format_RGB32 << false;
     const ChannelLayout wide{{{20, 10}, {10, 10}, {0, 10}}};
     QTest::newRow("32-bit bitfields, 10-10-10")
         << maskedFile(40, 32, 3, wide, 0xc0000000).bytes() << maskedPicture(wide)
@@ -548,6 +560,7 @@ void TestBitmapReader::decodesRunLengthCoding_data() {
            {"000000", "000000", "111111"}, false);
     addRow("RLE8, image size ends the data", 8, "0601 0000 0602", {"000000", "000000", "111111"},
            false, false, 4);
+    addRow("RLE8, no coded data", 8, "", {"000000", "000000", "000000"}, false);
     addRow("RLE8, top-down", 8, "0601 0000 0302", {"111111", "222000", "000000"}, false, true);
     addRow("RLE4, encoded runs alternate", 4, "0712 0000 0733 0000 0745 0001",
            {"4545454", "3333333", "1212121"}, true);
