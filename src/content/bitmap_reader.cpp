@@ -215,6 +215,8 @@ QList<QRgb> fullColourTable(QList<QRgb> colours, int depth) {
     return colours;
 }
 
+// Without bitfields, and with all masks zero, 16 bits mean 5-5-5 and 32 bits 8-8-8. A header of
+// 41 to 51 bytes has no room for masks.
 Masks masksFor(const Header& header) {
     if (header.compression == kBitFields && header.masks != Masks{})
         return header.masks;
@@ -229,7 +231,8 @@ struct Plan {
     Masks masks{};
 };
 
-// Where the file's bytes are already a QImage format the rows are read straight into the picture.
+// Uncompressed rows are read straight into the picture. Where the file's bytes are not already
+// a QImage format (4 bits, other masks) they are then widened in place.
 Plan planFor(const Header& header) {
     if (header.compression == kRunLength8)
         return {QImage::Format_Indexed8, Decoding::RunLength8};
@@ -513,7 +516,7 @@ private:
 // other are filled together, since a flat picture codes its rows as runs of 255.
 class RunCursor {
 public:
-    RunCursor(const FileRows& rows, std::size_t width) : m_rows(rows), m_width(width) {}
+    explicit RunCursor(const FileRows& rows) : m_rows(rows), m_width(rows.width()) {}
 
     bool inPicture() const { return m_line < m_rows.count(); }
     std::size_t room() const { return m_width - m_x; }
@@ -629,10 +632,9 @@ template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
 void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
                   std::uint64_t dataLength, QImage& picture) {
     const FileRows rows(picture, header.topDown);
-    const auto width = static_cast<std::size_t>(header.width);
     if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
         CodedData data(source, dataLength);
-        RunCursor at(rows, width);
+        RunCursor at(rows);
         if (plan.decoding == Decoding::RunLength8)
             decodeRunLength<false>(data, at);
         else
@@ -640,7 +642,7 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
         at.toEnd();
         return;
     }
-    const std::size_t fileRowLength = rowLength(width, header.bitsPerPixel);
+    const std::size_t fileRowLength = rowLength(rows.width(), header.bitsPerPixel);
     Q_ASSERT(plan.decoding != Decoding::Straight || fileRowLength == rows.bytesPerLine());
     Q_ASSERT(fileRowLength <= rows.bytesPerLine());
     const std::size_t reached = readRows(source, rows, fileRowLength, dataLength);
