@@ -1,0 +1,104 @@
+"""What a screen reader reads of the viewer over AT-SPI, in an X session with a D-Bus session
+bus of its own: the windows, controls and texts, and the actions it can take on them.
+
+Usage: tst_atspi.py VIEWER CONTENT_DIRECTORY (run through x11-session.sh and dbus-run-session)
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+passes = 0
+failures = 0
+
+
+def expect(what, actual, expected):
+    global passes, failures
+    if actual == expected:
+        passes += 1
+        print(f"PASS: {what}")
+    else:
+        failures += 1
+        print(f"FAIL: {what}: got {actual!r}, expected {expected!r}")
+
+
+def eventually(find):
+    """The first true answer of find(), asked until it comes, within a bound; else None."""
+    for _ in range(400):
+        found = find()
+        if found:
+            return found
+        time.sleep(0.025)
+    return None
+
+
+def wait_for(what, find):
+    """What the rest of the test needs: its absence ends the test."""
+    found = eventually(find)
+    if not found:
+        raise AssertionError(f"never came: {what}")
+    return found
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Rossiya":
+            return app
+    return None
+
+
+def descendant(root, role, name):
+    return pyatspi.findDescendant(
+        root, lambda node: node.getRole() == role and node.name == name)
+
+
+def frame(app, caption):
+    for window in app:
+        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
+            return window
+    return None
+
+
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    actions.doAction(names.index("Press"))
+
+
+def pane_text(window):
+    pane = pyatspi.findDescendant(window, lambda node: node.getRole() == pyatspi.ROLE_TEXT)
+    text = pane.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main(viewer, content):
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([viewer], cwd=content, env=environment)
+    app = wait_for("the viewer on the accessibility bus", application)
+    main_window = wait_for("the main window", lambda: frame(app, "Российская Федерация"))
+    expect("the map is a named image",
+           descendant(main_window, pyatspi.ROLE_IMAGE, "Image1") is not None, True)
+    button = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, "Вооруженные силы")
+    expect("the section buttons are named buttons", button is not None, True)
+
+    press(button)
+    section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
+    topic = descendant(section, pyatspi.ROLE_LABEL, "Командование")
+    expect("a topic label is read by its caption", topic is not None, True)
+    press(topic)
+    expect("pressing the topic label shows its text in the pane",
+           eventually(lambda: pane_text(section).startswith("Командование")), True)
+    expect("the menu bar is there",
+           descendant(section, pyatspi.ROLE_MENU_ITEM, "О программе") is not None, True)
+
+    press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Выход"))
+    expect("the exit menu item ends the program with status 0", process.wait(timeout=10), 0)
+    print(f"{passes} passed, {failures} failed")
+    return 0 if failures == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
