@@ -64,6 +64,22 @@ check_main_window_comes_to_front() { # main
     press_in "$section" alt+F4
 }
 
+check_about_box() { # main
+    click "$1" 84 "$button_row"
+    section=$(visible_window "Вооруженные силы")
+    # "О программе" is the second item of the menu bar, at the window's top.
+    click "$section" 100 10
+    box=$(visible_window "$box_caption")
+    state=$(property "$box" _NET_WM_STATE)
+    expect_contains "about box: modal" "$state" _NET_WM_STATE_MODAL
+    expect_contains "about box: off the taskbar" "$state" SKIP_TASKBAR
+    xdotool key Return
+    expect_eventually "about box closed by Enter" is_not_shown "$box_caption"
+    expect_eventually "the section window active again after the about box" is_active "$section"
+    press_in "$section" alt+F4
+    wait_until "section window closed" is_not_shown "Вооруженные силы"
+}
+
 # The bundled content: every window's frame, taskbar entry and closing.
 start_viewer "$content"
 main=$(visible_window "$main_caption")
@@ -73,6 +89,7 @@ while IFS='|' read -r button caption corner; do
 done <<END
 $sections
 END
+check_about_box "$main"
 check_main_window_comes_to_front "$main"
 press_in "$main" alt+F4
 expect_exit_status_zero "Alt+F4 on the main window ends the program with status 0"
