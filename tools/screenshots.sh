@@ -24,7 +24,7 @@ capture() { # window file
         previous=$current
     done
     # A palette keeps the pictures small; the windows have few colours but for the pictures.
-    convert "$2" -dither None -colors 128 "png8:$2"
+    convert "$2" -strip -dither None -colors 128 "png8:$2"
     optipng -quiet -o2 "$2"
 }
 
