@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Checks on real X windows, read from the X server, for the desktop tests; sourced by them.
 
 passes=0
