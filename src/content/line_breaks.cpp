@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isLineBreakByte(char byte) {
-    return byte == '\r' || byte == '\n';
-}
-
-} // namespace
-
 std::string normalizeLineBreaks(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
@@ -22,8 +14,11 @@ std::string normalizeLineBreaks(std::string_view text) {
         if (lineEnd == end)
             break;
         result += "\r\n";
-        const bool crLf = lineEnd[0] == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
-        cursor = lineEnd + (crLf ? 2 : 1);
+        cursor = lineEnd + lineBreakLength(lineEnd, end);
     }
     return result;
+}
+
+std::size_t lineBreakLength(const char* lineBreak, const char* end) {
+    return lineBreak[0] == '\r' && lineBreak + 1 != end && lineBreak[1] == '\n' ? 2 : 1;
 }

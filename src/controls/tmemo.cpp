@@ -61,24 +61,23 @@ QString TMemo::Text() const {
     return text;
 }
 
-bool TMemo::holdsText(const std::string& text) const {
-    if (m_givenTextShown)
-        return text == m_givenText;
-    // The pane never holds a NUL, and an edited pane is compared by what it shows now.
-    return text.find('\0') == std::string::npos && decodeWindows1251(text) == Text();
+bool TMemo::holdsText(const QString& text) const {
+    // Neither ever holds a NUL, so a text with one is never the pane's.
+    return text == (m_givenTextShown ? m_givenText : Text());
 }
 
 void TMemo::SetText(std::string text) {
-    if (holdsText(text))
+    QString shown = decodeWindows1251Lines(text);
+    if (holdsText(shown))
         return;
-    if (text.size() > kMemoCapacity)
+    if (static_cast<std::size_t>(shown.size()) > kMemoCapacity)
         throw EInvalidOperation(messages::textExceedsCapacity);
-    text.resize(std::min(text.size(), text.find('\0')));
-    const QString shown = decodeWindows1251(text);
+    if (const qsizetype nul = shown.indexOf(QChar(u'\0')); nul >= 0)
+        shown.truncate(nul);
     setUpdatesEnabled(false);
     setPlainText(shown);
     setUpdatesEnabled(true);
     repaint();
-    m_givenText = std::move(text);
+    m_givenText = std::move(shown);
     m_givenTextShown = true;
 }

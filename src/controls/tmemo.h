@@ -27,21 +27,21 @@ public:
     // The pane's whole text, line breaks as CR LF.
     QString Text() const;
 
-    // Replaces the whole text with single-byte Windows-1251 text whose line breaks are CR LF,
-    // shown from its beginning; the pane takes it up to its first NUL byte. A text equal to the
-    // pane's own changes nothing, not even the caret or the scroll position. A text beyond the
-    // capacity is refused with EInvalidOperation and the pane keeps its text.
+    // Replaces the whole text with single-byte Windows-1251 text, shown from its beginning; a
+    // lone CR or LF in it counts as CR LF, and the pane takes it up to its first NUL byte. A text
+    // equal to the pane's own changes nothing, not even the caret or the scroll position. A text
+    // beyond the capacity is refused with EInvalidOperation and the pane keeps its text.
     void SetText(std::string text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool holdsText(const std::string& text) const;
+    bool holdsText(const QString& text) const;
     void hideSelectionWithoutFocus();
 
-    // What the pane was last given, for as long as the user has not edited it since: it spares
-    // reading the whole document back to compare.
-    std::string m_givenText;
+    // What the pane was last given, decoded, for as long as the user has not edited it since: it
+    // spares reading the whole document back to compare.
+    QString m_givenText;
     bool m_givenTextShown = false;
 };

@@ -1,9 +1,8 @@
 #include "controls/tmemo_strings.h"
 
-#include "content/line_breaks.h"
 #include "content/text_file.h"
 #include "controls/tmemo.h"
 
 void TMemoStrings::LoadFromFile(const std::string& FileName) {
-    m_memo.SetText(normalizeLineBreaks(readTextFile(FileName, kMemoCapacity)));
+    m_memo.SetText(readTextFile(FileName, kMemoCapacity));
 }

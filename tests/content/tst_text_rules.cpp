@@ -2,6 +2,7 @@
 #include "content/picture_file.h"
 #include "content/windows1251.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 // Line breaks, the picture extension rule and the Windows-1251 table.
@@ -74,6 +75,54 @@ private slots:
                                                     : char16_t(0x0410 + byte - 0xC0);
             QCOMPARE(decoded.at(byte).unicode(), expected);
         }
+    }
+
+    // Our decoder takes sixteen bytes at a time while more are left, the rest one by one; every
+    // byte at every place of either decodes as the toolkit's own Windows-1251 decoder has it.
+    void windows1251AgreesWithToolkit_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("no more than a block") << 16;
+        QTest::newRow("a block and a byte") << 17;
+        QTest::newRow("blocks and a remainder") << 53;
+    }
+    void windows1251AgreesWithToolkit() {
+        QFETCH(int, length);
+        for (int first = 0; first < 256; ++first) {
+            QByteArray text;
+            for (int i = 0; i < length; ++i)
+                text += static_cast<char>(first + i);
+            QStringDecoder toolkit("windows-1251");
+            QVERIFY(toolkit.isValid());
+            QCOMPARE(decodeWindows1251(text.toStdString()), QString(toolkit.decode(text)));
+        }
+    }
+
+    // Decoding with the line breaks made CR LF, in one pass, gives what the two steps give: for
+    // every kind of break at every place of a line longer than the blocks decoding takes at
+    // once, among letters, ASCII and the other bytes, and at the very end.
+    void decodeLinesIsNormalizeThenDecode_data() {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("lone LF") << QByteArray("\n");
+        QTest::newRow("lone CR") << QByteArray("\r");
+        QTest::newRow("LF CR") << QByteArray("\n\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("none") << QByteArray();
+    }
+    void decodeLinesIsNormalizeThenDecode() {
+        QFETCH(QByteArray, lineBreak);
+        QByteArray line;
+        for (int i = 0; i < 70; ++i)
+            line += static_cast<char>(i % 7 == 3 ? 0x80 + i : i % 5 == 0 ? 'a' + i % 26 : 0xc0 + i);
+        for (int at = 0; at <= line.size(); ++at) {
+            const std::string text = (line.left(at) + lineBreak + line.mid(at)).toStdString();
+            QCOMPARE(decodeWindows1251Lines(text), decodeWindows1251(normalizeLineBreaks(text)));
+        }
+    }
+
+    void decodeLinesOfManyLoneBreaks() {
+        const std::string text(1000, '\n');
+        QCOMPARE(decodeWindows1251Lines(text), QString("\r\n").repeated(1000));
     }
 };
 
