@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <ranges>
 
 TApplication* Application = nullptr;
 
@@ -23,9 +22,11 @@ TApplication::TApplication(QString title) : m_title(std::move(title)) {
 TApplication::~TApplication() {
     for (const OwnedForm& owned : m_forms)
         owned.form->hide();
-    for (const OwnedForm& owned : std::views::reverse(m_forms)) {
-        delete owned.form;
-        owned.forgetReference();
+    // Iterators rather than a reversed view: clang's libFuzzer builds use libstdc++'s ranges,
+    // which clang 14 cannot compile.
+    for (auto owned = m_forms.rbegin(); owned != m_forms.rend(); ++owned) {
+        delete owned->form;
+        owned->forgetReference();
     }
     if (Application == this)
         Application = nullptr;
