@@ -1,0 +1,80 @@
+#include "content/line_breaks.h"
+#include "content/windows1251.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// The text path of a load: line breaks made CR LF, the text cut at its first NUL, decoded. Any
+// input must come out with CR LF as its only line break, its other bytes unchanged and in order,
+// and decoded to one character a byte, as the toolkit's own decoder decodes it; the one-pass
+// decoding a load uses must give the same.
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+bool onlyCrLfBreaks(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+std::string withoutBreaks(std::string_view text) {
+    std::string rest;
+    std::ranges::copy_if(text, std::back_inserter(rest),
+                         [](char c) { return !isLineBreakByte(c); });
+    return rest;
+}
+
+// CR LF counts one break, a lone CR or LF one each.
+std::size_t breakCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isLineBreakByte(text[i])) {
+            ++count;
+            i += lineBreakLength(text.data() + i, text.data() + text.size()) - 1;
+        }
+    }
+    return count;
+}
+
+void checkNormalized(std::string_view input, const std::string& normalized) {
+    check(onlyCrLfBreaks(normalized));
+    check(withoutBreaks(normalized) == withoutBreaks(input));
+    check(breakCount(normalized) == breakCount(input));
+    check(normalizeLineBreaks(normalized) == normalized);
+}
+
+void checkDecoded(std::string_view shown, const QString& decoded) {
+    check(static_cast<std::size_t>(decoded.size()) == shown.size());
+    QStringDecoder toolkit("windows-1251");
+    check(decoded == QString(toolkit.decode(QByteArrayView(shown.data(), shown.size()))));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string normalized = normalizeLineBreaks(input);
+    checkNormalized(input, normalized);
+
+    const std::string_view shown = std::string_view(normalized).substr(0, normalized.find('\0'));
+    const QString decoded = decodeWindows1251(shown);
+    checkDecoded(shown, decoded);
+
+    QString inOnePass = decodeWindows1251Lines(input);
+    check(static_cast<std::size_t>(inOnePass.size()) == normalized.size());
+    inOnePass.truncate(inOnePass.indexOf(QChar(u'\0')) < 0 ? inOnePass.size()
+                                                           : inOnePass.indexOf(QChar(u'\0')));
+    check(inOnePass == decoded);
+    return 0;
+}
