@@ -29,7 +29,10 @@ std::size_t readFully(int descriptor, char* buffer, std::size_t length) {
 } // namespace
 
 std::string readTextFile(const std::string& name, std::size_t capacity) {
-    const ContentFile file(name);
+    return readTextFile(ContentFile(name), capacity);
+}
+
+std::string readTextFile(const ContentFile& file, std::size_t capacity) {
     if (file.size() > capacity)
         throw EInvalidOperation(messages::textExceedsCapacity);
     std::string bytes(file.size(), '\0');
