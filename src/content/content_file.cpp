@@ -57,8 +57,10 @@ bool heldOpenForWriting(int descriptor) {
 ContentFile::ContentFile(const std::string& name) {
     m_descriptor = openExistingFile(name);
     struct stat status {};
-    const bool usable = m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0 &&
-                        S_ISREG(status.st_mode) && !heldOpenForWriting(m_descriptor);
+    // The length is taken under the lease, once no writer can change the file any more: taken
+    // before, a file rewritten in between would be read short. Only regular files have leases.
+    const bool usable = m_descriptor >= 0 && !heldOpenForWriting(m_descriptor) &&
+                        ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
     if (!usable) {
         if (m_descriptor >= 0)
             ::close(m_descriptor);
