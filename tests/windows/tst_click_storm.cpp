@@ -1,0 +1,227 @@
+#include "content_directory.h"
+#include "controls/timage.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+#include "controls/tpicture.h"
+#include "modal_boxes.h"
+#include "shell/application.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows1251_text.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+constexpr int kRounds = 100;
+
+// A topic of a section window and the files its click loads, the picture first.
+struct Topic {
+    TForm* form;
+    QString label;
+    QString picture;
+    QString text;
+};
+
+std::vector<Topic> everyTopic() {
+    std::vector<Topic> topics;
+    for (int i = 1; i <= 9; ++i)
+        topics.push_back({Form2, QString("Label%1").arg(i), {}, QString("1.%1.txt").arg(i + 1)});
+    for (int i = 1; i <= 8; ++i)
+        topics.push_back({Form3, QString("Label%1").arg(i), {}, QString("2.%1.txt").arg(i)});
+    const QStringList headPictures{"Vorel.bmp", "7.bmp", "6.bmp", "5.bmp"};
+    for (int i = 1; i <= 4; ++i)
+        topics.push_back(
+            {Form4, QString("Label%1").arg(i), headPictures[i - 1], QString("%1.txt").arg(i)});
+    const QStringList symbols{"Flag", "Gerb", "Gimn"};
+    for (int i = 1; i <= 3; ++i)
+        topics.push_back(
+            {Form5, QString("Label%1").arg(i), symbols[i - 1] + ".bmp", symbols[i - 1] + ".txt"});
+    return topics;
+}
+
+// Two versions of every file, told apart by length and by content.
+QString textVersion(const QString& name, int version) {
+    return QString("Статья %1, версия %2\r\n")
+        .arg(name)
+        .arg(version)
+        .repeated(version == 0 ? 3 : 900);
+}
+
+QImage pictureVersion(int version) {
+    return solidPicture(8 + 8 * version, 6 + 6 * version,
+                        version == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+}
+
+QByteArray pictureBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray fileVersion(const QString& name, int version) {
+    return name.endsWith(".bmp") ? pictureBytes(pictureVersion(version))
+                                 : windows1251(textVersion(name, version));
+}
+
+QImage rgb(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+long residentKib() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+TMemo* paneOf(const Topic& topic) {
+    return topic.form->findChild<TMemo*>("Memo1");
+}
+
+QImage pictureOf(const Topic& topic) {
+    const auto* image = topic.form->findChild<TImage*>("Image1");
+    return image ? rgb(image->Picture->Graphic()) : QImage();
+}
+
+} // namespace
+
+// Every topic clicked over and over while another process keeps deleting, emptying, rewriting
+// and replacing the content files.
+class ClickStormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_staging.isValid());
+        for (const Topic& topic : everyTopic()) {
+            for (const QString& name : {topic.picture, topic.text}) {
+                if (name.isEmpty())
+                    continue;
+                m_names << name;
+                for (int version : {0, 1})
+                    writeStaged(name, version);
+            }
+        }
+    }
+
+    // Each click shows either the whole of a version the file had, or one error box naming the
+    // file, the window then keeping what it showed. Nothing hangs, and the memory stays flat.
+    void clickStorm() {
+        const ContentDirectory content;
+        for (const QString& name : m_names + QStringList{"Russia.bmp", "1.1.txt"})
+            content.write(name, fileVersion(name, 0));
+        TApplication application("Rossiya");
+        application.CreateForm(Form1);
+        application.CreateForm(Form2);
+        application.CreateForm(Form3);
+        application.CreateForm(Form4);
+        application.CreateForm(Form5);
+        for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5})
+            form->Show();
+        ModalBoxes boxes;
+
+        QProcess churn;
+        churn.start(CONTENT_CHURN, QStringList{content.path(), m_staging.path()} + m_names);
+        QVERIFY(churn.waitForStarted());
+
+        const std::vector<Topic> topics = everyTopic();
+        long residentAtAQuarter = 0;
+        for (int round = 0; round < kRounds && !QTest::currentTestFailed(); ++round) {
+            if (round == kRounds / 4)
+                residentAtAQuarter = residentKib();
+            for (const Topic& topic : topics)
+                clickAndCheck(topic, boxes);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const long residentAtTheEnd = residentKib();
+
+        churn.closeWriteChannel();
+        QVERIFY(churn.waitForFinished(10000));
+        QVERIFY2(churn.readAllStandardOutput().trimmed().toLong() >= 1000,
+                 "the files barely changed");
+        QVERIFY2(m_loaded > 0 && m_refused > 0, "every click went the same way");
+        // The sanitizer keeps freed memory back for a while, so only a plain build can tell.
+        if (!kAddressSanitizer)
+            QVERIFY2(residentAtTheEnd <= residentAtAQuarter + residentAtAQuarter / 4,
+                     qPrintable(QString("%1 KiB after a quarter, %2 KiB at the end")
+                                    .arg(residentAtAQuarter)
+                                    .arg(residentAtTheEnd)));
+    }
+
+private:
+    void writeStaged(const QString& name, int version) {
+        QFile file(m_staging.filePath(name + (version == 0 ? ".a" : ".b")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileVersion(name, version));
+    }
+
+    void clickAndCheck(const Topic& topic, const ModalBoxes& boxes) {
+        const QString textBefore = paneOf(topic)->Text();
+        const QImage pictureBefore = pictureOf(topic);
+        const std::size_t shownBefore = boxes.shown().size();
+        QTest::mouseClick(topic.form->findChild<TLabel*>(topic.label), Qt::LeftButton);
+        const std::size_t shown = boxes.shown().size() - shownBefore;
+        QVERIFY2(shown <= 1, qPrintable(topic.text));
+        const QString text = paneOf(topic)->Text();
+        const QImage picture = pictureOf(topic);
+        if (shown == 0) {
+            ++m_loaded;
+            QVERIFY2(isVersionOfText(topic.text, text), qPrintable(topic.text));
+            QVERIFY2(topic.picture.isEmpty() || isVersionOfPicture(picture),
+                     qPrintable(topic.picture));
+            return;
+        }
+        ++m_refused;
+        const QString message = boxes.shown().back().text;
+        if (message == QString("Cannot open file %1.").arg(topic.text)) {
+            QCOMPARE(text, textBefore);
+            QVERIFY(isVersionOfPicture(picture));
+            return;
+        }
+        QCOMPARE(message, QString("Cannot open file %1.").arg(topic.picture));
+        QCOMPARE(text, textBefore);
+        QCOMPARE(picture, pictureBefore);
+    }
+
+    static bool isVersionOfText(const QString& name, const QString& text) {
+        return text.isEmpty() || text == textVersion(name, 0) || text == textVersion(name, 1);
+    }
+
+    // An emptied picture file empties the box.
+    static bool isVersionOfPicture(const QImage& picture) {
+        return picture.isNull() || picture == rgb(pictureVersion(0)) ||
+               picture == rgb(pictureVersion(1));
+    }
+
+    QTemporaryDir m_staging;
+    QStringList m_names;
+    int m_loaded = 0;
+    int m_refused = 0;
+};
+
+QTEST_MAIN(ClickStormTest)
+#include "tst_click_storm.moc"
