@@ -4,8 +4,9 @@
 BUILD_DIR ?= build
 VIEWER := $(BUILD_DIR)/Rossiya
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test sanitize bench fuzz clean
+.PHONY: deps build run test sanitize bench fuzz fuzz-run clean
 
 deps:
 	@tools/install-deps.sh
@@ -33,6 +34,11 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on its committed corpus, side by side.
+fuzz-run: deps
+	cmake --preset fuzz
+	JOBS=$(JOBS) fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz
