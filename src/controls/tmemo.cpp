@@ -4,8 +4,16 @@
 #include "controls/tmemo_strings.h"
 #include "shell/exceptions.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+
+namespace {
+
+// How long Windows lets a caret blink after the last input (its CaretTimeout), in milliseconds.
+constexpr int kCaretBlinkTime = 5000;
+
+} // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), Lines(new TMemoStrings(*this)) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -15,10 +23,53 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), Lines(new TMemoStrings(*
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     hideSelectionWithoutFocus();
     connect(document(), &QTextDocument::contentsChange, this, [this] { m_givenTextShown = false; });
+    m_caretRest.setSingleShot(true);
+    m_caretRest.setInterval(kCaretBlinkTime);
+    connect(&m_caretRest, &QTimer::timeout, this, &TMemo::restCaret);
 }
 
 TMemo::~TMemo() {
+    if (m_wakingFlashTime > 0)
+        QApplication::setCursorFlashTime(m_wakingFlashTime);
     delete Lines;
+}
+
+// Any input, or the focus coming or going, starts the blinking again; it rests again only in
+// the pane that has the focus.
+void TMemo::wakeCaret() {
+    if (m_wakingFlashTime > 0)
+        QApplication::setCursorFlashTime(std::exchange(m_wakingFlashTime, 0));
+    if (hasFocus())
+        m_caretRest.start();
+}
+
+// A caret that blinks wakes the program twice a second, for nothing once nobody is typing.
+void TMemo::restCaret() {
+    m_wakingFlashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+}
+
+bool TMemo::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+        wakeCaret();
+        break;
+    case QEvent::FocusOut:
+        m_caretRest.stop();
+        wakeCaret();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+        wakeCaret();
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void TMemo::hideSelectionWithoutFocus() {

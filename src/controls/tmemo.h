@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ inline constexpr std::size_t kMemoCapacity = 16u << 20;
 
 // A reading pane: an editable plain-text field that wraps at its right edge, with a vertical
 // scroll bar always there, Tab moving the focus instead of inserting, and the selection hidden
-// while it has no focus.
+// while it has no focus. As on Windows, its caret stops blinking, and stays shown, once the pane
+// has had no key or mouse press for a few seconds.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -34,14 +36,23 @@ public:
     void SetText(std::string text);
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool holdsText(const QString& text) const;
     void hideSelectionWithoutFocus();
+    void wakeCaret();
+    void restCaret();
 
     // What the pane was last given, decoded, for as long as the user has not edited it since: it
     // spares reading the whole document back to compare.
     QString m_givenText;
     bool m_givenTextShown = false;
+
+    // The blinking is the toolkit's, timed for the whole program: a resting caret sets it to
+    // none, and the pane puts back the time it had when woken.
+    QTimer m_caretRest;
+    int m_wakingFlashTime = 0;
 };
