@@ -1,5 +1,6 @@
 #include "controls/tmemo.h"
 
+#include "content/line_breaks.h"
 #include "content/windows1251.h"
 #include "controls/tmemo_strings.h"
 #include "shell/exceptions.h"
@@ -113,18 +114,22 @@ QString TMemo::Text() const {
 }
 
 bool TMemo::holdsText(const QString& text) const {
-    // Neither ever holds a NUL, so a text with one is never the pane's.
     return text == (m_givenTextShown ? m_givenText : Text());
 }
 
 void TMemo::SetText(std::string text) {
-    QString shown = decodeWindows1251Lines(text);
-    if (holdsText(shown))
+    // Only what comes before the first NUL is decoded; what follows counts for the capacity.
+    const std::string_view whole(text);
+    const std::string_view shownPart = whole.substr(0, whole.find('\0'));
+    QString shown = decodeWindows1251Lines(shownPart);
+    const std::string_view cutOff = whole.substr(shownPart.size());
+    // The pane never holds a NUL, so a text with one is never the pane's.
+    if (cutOff.empty() && holdsText(shown))
         return;
-    if (static_cast<std::size_t>(shown.size()) > kMemoCapacity)
+    const std::size_t length = static_cast<std::size_t>(shown.size()) +
+                               (cutOff.empty() ? 0 : normalizeLineBreaks(cutOff).size());
+    if (length > kMemoCapacity)
         throw EInvalidOperation(messages::textExceedsCapacity);
-    if (const qsizetype nul = shown.indexOf(QChar(u'\0')); nul >= 0)
-        shown.truncate(nul);
     setUpdatesEnabled(false);
     setPlainText(shown);
     setUpdatesEnabled(true);

@@ -29,6 +29,9 @@ private slots:
         QTest::newRow("exactly the capacity") << fullText("\r\n") << true;
         QTest::newRow("a byte over") << fullText("\r\nx") << false;
         QTest::newRow("a byte over once a lone LF is made CR LF") << fullText("x\n") << false;
+        // What follows the first NUL is not shown, but counts.
+        QTest::newRow("a byte over after a NUL")
+            << fullText("x\n").replace(0, 1, QByteArray(1, '\0')) << false;
     }
     void capacity() {
         QFETCH(QByteArray, text);
