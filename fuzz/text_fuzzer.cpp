@@ -10,7 +10,7 @@
 // The text path of a load: line breaks made CR LF, the text cut at its first NUL, decoded. Any
 // input must come out with CR LF as its only line break, its other bytes unchanged and in order,
 // and decoded to one character a byte, as the toolkit's own decoder decodes it; the one-pass
-// decoding a load uses must give the same.
+// decoding a load uses, of the text before its first NUL, must give the same.
 namespace {
 
 void check(bool condition) {
@@ -71,10 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString decoded = decodeWindows1251(shown);
     checkDecoded(shown, decoded);
 
-    QString inOnePass = decodeWindows1251Lines(input);
-    check(static_cast<std::size_t>(inOnePass.size()) == normalized.size());
-    inOnePass.truncate(inOnePass.indexOf(QChar(u'\0')) < 0 ? inOnePass.size()
-                                                           : inOnePass.indexOf(QChar(u'\0')));
-    check(inOnePass == decoded);
+    // A load decodes in one pass only what comes before the first NUL, and counts the rest of
+    // the normalised text by itself.
+    const std::string_view beforeNul = input.substr(0, input.find('\0'));
+    check(decodeWindows1251Lines(beforeNul) == decoded);
+    check(decodeWindows1251Lines(input).size() == static_cast<qsizetype>(normalized.size()));
+    check(normalizeLineBreaks(beforeNul).size() +
+              normalizeLineBreaks(input.substr(beforeNul.size())).size() ==
+          normalized.size());
     return 0;
 }
