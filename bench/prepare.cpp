@@ -1,0 +1,211 @@
+// Makes and checks the benchmark inputs that ImageMagick cannot:
+//   prepare text <file> <bytes> <seed>   a Windows-1251 text with mixed line breaks
+//   prepare rle4 <in.bmp> <out.bmp>      run-length codes an uncompressed 4-bit bitmap
+//   prepare same <a.bmp> <b.bmp>         our reader gives both the same pixels
+//   prepare agrees <file.bmp>            our reader and the toolkit's give the same colours
+#include "content/picture_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::uint32_t u32(const QByteArray& bytes, int at) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.constData() + at, sizeof value);
+    return value;
+}
+
+void putU32(QByteArray& bytes, int at, std::uint32_t value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+QByteArray readFile(const char* name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("cannot read ") + name);
+    return file.readAll();
+}
+
+void writeFile(const char* name, const QByteArray& bytes) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(std::string("cannot write ") + name);
+}
+
+// Russian-looking prose: lower-case words with some capitals, and ё, dashes and guillemets (the
+// bytes 0x80-0xBF that a decoder cannot treat as a plain offset) about as often as in the bundled
+// texts, 0.5% of the bytes; paragraph lines as long as theirs, 450 bytes on average; and every
+// kind of line break.
+class TextMaker {
+public:
+    explicit TextMaker(unsigned seed) : m_random(seed) {}
+
+    std::string text(std::size_t length) {
+        std::string text;
+        text.reserve(length + 1024);
+        while (text.size() < length)
+            addLine(text);
+        text.resize(length);
+        return text;
+    }
+
+private:
+    bool chance(unsigned perMille) { return m_random() % 1000 < perMille; }
+
+    void addWord(std::string& text) {
+        const std::size_t letters = 1 + m_random() % 10;
+        for (std::size_t i = 0; i < letters; ++i) {
+            const bool capital = i == 0 && chance(80);
+            text += chance(3) ? (capital ? '\xa8' : '\xb8')
+                              : static_cast<char>((capital ? 0xc0 : 0xe0) + m_random() % 32);
+        }
+        if (chance(5))
+            text += "\xab\xef\xf0\xe8\xec\xe5\xf0\xbb";
+        if (chance(100))
+            text += chance(500) ? "," : ".";
+        if (chance(10))
+            text += " \x97";
+    }
+
+    void addLine(std::string& text) {
+        const std::size_t end = text.size() + 40 + m_random() % 820;
+        addWord(text);
+        while (text.size() < end) {
+            text += ' ';
+            addWord(text);
+        }
+        const unsigned kind = m_random() % 10;
+        text += kind < 5 ? "\r\n" : kind < 8 ? "\n" : "\r";
+    }
+
+    std::mt19937 m_random;
+};
+
+// One row of 4-bit indices, coded: repeats of an alternating pair as encoded runs, the rest in
+// absolute runs of 3 to 255 pixels; a lone pixel or two go as a short encoded run.
+void codeRow(const std::vector<std::uint8_t>& pixels, QByteArray& out) {
+    const std::size_t width = pixels.size();
+    auto runAt = [&](std::size_t x) {
+        std::size_t n = 1;
+        while (x + n < width && n < 255 && pixels[x + n] == pixels[x + n % 2])
+            ++n;
+        return n;
+    };
+    auto pair = [&](std::size_t x) {
+        const std::uint8_t second = x + 1 < width ? pixels[x + 1] : 0;
+        return static_cast<char>(pixels[x] << 4 | second);
+    };
+    std::size_t x = 0;
+    while (x < width) {
+        std::size_t end = x;
+        while (end < width && end - x < 255 && runAt(end) < 4)
+            ++end;
+        const std::size_t literal = end - x;
+        if (literal >= 3) {
+            out += '\0';
+            out += static_cast<char>(literal);
+            QByteArray packed;
+            for (std::size_t i = x; i < end; i += 2)
+                packed += static_cast<char>(pixels[i] << 4 | (i + 1 < end ? pixels[i + 1] : 0));
+            if (packed.size() % 2)
+                packed += '\0';
+            out += packed;
+            x = end;
+            continue;
+        }
+        const std::size_t run = literal > 0 ? literal : runAt(x);
+        out += static_cast<char>(run);
+        out += pair(x);
+        x += run;
+    }
+    out += QByteArray("\0\0", 2);
+}
+
+void codeRunLength4(const char* in, const char* outName) {
+    const QByteArray file = readFile(in);
+    const std::uint32_t pixelsAt = u32(file, 10);
+    const auto width = static_cast<std::size_t>(u32(file, 18));
+    const auto height = static_cast<std::size_t>(u32(file, 22));
+    if (u32(file, 14) != 40 || (u32(file, 28) & 0xffff) != 4 || u32(file, 30) != 0)
+        throw std::runtime_error("not an uncompressed 4-bit bitmap with a 40-byte header");
+    const std::size_t rowLength = (width * 4 + 31) / 32 * 4;
+    QByteArray coded;
+    std::vector<std::uint8_t> pixels(width);
+    for (std::size_t row = 0; row < height; ++row) {
+        const auto* bytes =
+            reinterpret_cast<const std::uint8_t*>(file.constData()) + pixelsAt + row * rowLength;
+        for (std::size_t x = 0; x < width; ++x)
+            pixels[x] = x % 2 ? bytes[x / 2] & 0x0f : bytes[x / 2] >> 4;
+        codeRow(pixels, coded);
+    }
+    coded += QByteArray("\0\1", 2);
+    QByteArray out = file.left(static_cast<qsizetype>(pixelsAt)) + coded;
+    putU32(out, 2, static_cast<std::uint32_t>(out.size()));
+    putU32(out, 30, 2);
+    putU32(out, 34, static_cast<std::uint32_t>(coded.size()));
+    writeFile(outName, out);
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return !a.isNull() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The toolkit widens a 5-bit channel by shifting, we repeat its bits as QImage's own 16-bit
+// formats do: the file's bits must agree, the low bits they were widened with may not.
+bool sameFileColours(const QImage& ours, const QImage& toolkit) {
+    const bool sixteenBits =
+        ours.format() == QImage::Format_RGB555 || ours.format() == QImage::Format_RGB16;
+    if (!sixteenBits)
+        return samePixels(ours, toolkit);
+    return !ours.isNull() && ours == toolkit.convertToFormat(ours.format());
+}
+
+int check(bool same, std::string_view what) {
+    std::printf("%s: %.*s\n", same ? "same pixels" : "DIFFERENT PIXELS",
+                static_cast<int>(what.size()), what.data());
+    return same ? 0 : 1;
+}
+
+int run(const std::vector<std::string>& args) {
+    if (args.size() == 4 && args[0] == "text") {
+        writeFile(args[1].c_str(), QByteArray::fromStdString(
+                                       TextMaker(std::stoul(args[3])).text(std::stoul(args[2]))));
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "rle4") {
+        codeRunLength4(args[1].c_str(), args[2].c_str());
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "same")
+        return check(samePixels(loadPictureFile(args[1]), loadPictureFile(args[2])),
+                     args[1] + " / " + args[2]);
+    if (args.size() == 2 && args[0] == "agrees")
+        return check(
+            sameFileColours(loadPictureFile(args[1]), QImage(QString::fromStdString(args[1]))),
+            args[1] + " / toolkit");
+    std::fputs("usage: prepare text|rle4|same|agrees ...\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "prepare: %s\n", failure.what());
+        return 1;
+    }
+}

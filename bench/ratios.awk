@@ -1,0 +1,83 @@
+# Reads Google Benchmark CSV output (aggregates only) and prints every target as the ratio of two
+# medians of the same run, with its bound and whether it is met, then some ratios that explain.
+function unquote(text) {
+    gsub(/"/, "", text)
+    return text
+}
+
+# A header row says where this file's columns are.
+$1 == "name" {
+    delete column
+    for (i = 1; i <= NF; ++i)
+        column[unquote($i)] = i
+    next
+}
+
+unquote($1) ~ /_median$/ {
+    name = unquote($1)
+    sub(/(\/iterations:[0-9]+)?(\/real_time)?_median$/, "", name)
+    time[name] = $column["real_time"]
+    if ("peak_rss_mib" in column && $column["peak_rss_mib"] != "")
+        rss[name] = $column["peak_rss_mib"]
+}
+
+function ratio(values, a, b) {
+    return (a in values) && (b in values) && values[b] > 0 ? values[a] / values[b] : -1
+}
+
+# what: a over b, which must be at most (or at least) bound.
+function target(what, values, a, b, bound, atMost,    r, met) {
+    r = ratio(values, a, b)
+    if (r < 0) {
+        printf "  %-56s not measured\n", what
+        return
+    }
+    met = atMost ? r <= bound : r >= bound
+    printf "  %-56s %6.2fx  (%s %.2fx) %s\n", what, r, atMost ? "<=" : ">=", bound,
+        met ? "met" : "MISSED"
+}
+
+function inform(what, values, a, b,    r) {
+    r = ratio(values, a, b)
+    if (r >= 0)
+        printf "  %-56s %6.2fx\n", what, r
+}
+
+END {
+    print "Targets (medians of one run):"
+    n = split("24 32 8 565 555", depths, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/noise-" depths[i]
+        target(depths[i] " reader / read() into a fresh buffer", time, file "/reader", file "/floor",
+            i <= 3 ? 1.3 : 2, 1)
+    }
+    target("24 QImage::load / reader", time, "bitmap/noise-24/toolkit", "bitmap/noise-24/reader", 5, 0)
+    target("8 QImage::load / reader", time, "bitmap/noise-8/toolkit", "bitmap/noise-8/reader", 1.5, 0)
+    n = split("noise-rle8 flat-rle8 noise-rle4 flat-rle4", coded, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" coded[i]
+        target(coded[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 5, 0)
+    }
+    target("text: line breaks + decoding / memcpy", time, "text/decode-lines", "text/memcpy", 3, 1)
+    target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 1.25, 1)
+    target("start-up: viewer / minimal program", time, "startup/rossiya", "startup/minimal", 1.3, 1)
+    target("peak RSS after every topic: viewer / minimal program", rss, "memory/rossiya", "memory/minimal", 1.5, 1)
+
+    print "Explaining:"
+    n = split("24 32 8 565 555", depths, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/noise-" depths[i]
+        inform(depths[i] " QImage::load / read() into a fresh buffer", time, file "/toolkit", file "/floor")
+    }
+    n = split("noise-rle8 flat-rle8 noise-rle4 flat-rle4", coded, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" coded[i]
+        inform(coded[i] " reader / read() into a fresh buffer", time, file "/reader", file "/floor")
+    }
+    inform("text: normalizeLineBreaks, then decoding / memcpy", time, "text/normalize-then-decode", "text/memcpy")
+    inform("text: decoding alone / memcpy", time, "text/decode", "text/memcpy")
+    inform("text: QStringDecoder / our decoding", time, "text/toolkit-decode", "text/decode")
+    inform("text: LoadFromFile / setPlainText, updates held off", time, "memo/load-from-file", "memo/set-plain-text-updates-off")
+    inform("start-up: viewer / minimal program with a label", time, "startup/rossiya", "startup/minimal-labelled")
+    inform("peak RSS: viewer / minimal program with a label", rss, "memory/rossiya", "memory/minimal-labelled")
+}

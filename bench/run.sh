@@ -1,0 +1,159 @@
+#!/bin/bash
+# Makes the benchmark inputs in a temporary folder, checks them, runs every benchmark and prints
+# each target as a ratio of medians from the same run. Usage: bench/run.sh <build directory>
+set -euo pipefail
+
+build=$(realpath "${1:?usage: bench/run.sh <build directory>}")
+source_dir=$(realpath "$(dirname "$0")/..")
+bench="$build/bench"
+inputs=$(mktemp -d)
+trap 'rm -rf "$inputs"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$inputs/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+repeat=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true
+        --benchmark_enable_random_interleaving=true --benchmark_out_format=csv)
+
+# The real ImageMagick, not a wrapper that might stand in for it.
+magick=/usr/bin/convert
+size=4000x3000
+if [[ ! -x $magick ]]; then
+    echo "bench/run.sh makes its pictures with ImageMagick: apt-get install imagemagick" >&2
+    exit 1
+fi
+
+field() { # <file> <offset> <u2|u4>: a little-endian header field
+    od -An -t "$3" -j "$2" -N "${3#u}" "$1" | tr -d ' '
+}
+
+expect_layout() { # <file> <bits per pixel> <compression>
+    local bits compression
+    bits=$(field "$1" 28 u2) compression=$(field "$1" 30 u4)
+    if [[ $bits != "$2" || $compression != "$3" ]]; then
+        echo "$1: ImageMagick wrote $bits bits, compression $compression; wanted $2, $3" >&2
+        exit 1
+    fi
+}
+
+make_pictures() {
+    cd "$inputs"
+    mkdir ref
+    "$magick" -size $size xc: +noise Random -depth 8 noise.png
+    "$magick" -size $size xc:'#3060a0' +antialias -fill '#d02020' -draw 'rectangle 0,1000 3999,1999' \
+        -fill white -draw 'circle 2000,1500 2000,2600' -fill '#20a040' \
+        -draw 'polygon 300,300 1500,200 900,2800' flat.png
+    # More than 16 colours, or ImageMagick writes 4 bits a pixel.
+    local discs=() i
+    for i in $(seq 0 23); do
+        discs+=(-fill "rgb($((i * 10)),$((255 - i * 10)),$((i * 37 % 256)))"
+                -draw "circle $((150 + i * 160)),2850 $((150 + i * 160)),2920")
+    done
+    "$magick" flat.png +antialias "${discs[@]}" flat8.png
+    "$magick" noise.png -type TrueColor -compress None BMP3:noise-24.bmp
+    "$magick" noise.png -alpha set -type TrueColorAlpha BMP:noise-32.bmp
+    "$magick" noise.png -define bmp:subtype=RGB565 BMP:noise-565.bmp
+    "$magick" noise.png -define bmp:subtype=RGB555 BMP:noise-555.bmp
+    "$magick" noise.png -posterize 6 -type Palette -compress None BMP3:noise-8.bmp
+    "$magick" noise.png -posterize 6 -type Palette -compress RLE BMP3:noise-rle8.bmp
+    "$magick" noise.png -posterize 2 -type Palette -compress None BMP3:ref/noise-4.bmp
+    "$magick" flat8.png -type Palette -compress None BMP3:ref/flat-8.bmp
+    "$magick" flat8.png -type Palette -compress RLE BMP3:flat-rle8.bmp
+    "$magick" flat.png -type Palette -compress None BMP3:ref/flat-4.bmp
+    # ImageMagick codes only RLE8; our own coder makes the RLE4 files.
+    "$bench/bench_prepare" rle4 ref/noise-4.bmp noise-rle4.bmp
+    "$bench/bench_prepare" rle4 ref/flat-4.bmp flat-rle4.bmp
+    rm noise.png flat.png flat8.png
+
+    expect_layout noise-24.bmp 24 0
+    expect_layout noise-32.bmp 32 3
+    expect_layout noise-565.bmp 16 3
+    expect_layout noise-555.bmp 16 3
+    expect_layout noise-8.bmp 8 0
+    expect_layout ref/flat-8.bmp 8 0
+    expect_layout noise-rle8.bmp 8 1
+    expect_layout flat-rle8.bmp 8 1
+    expect_layout ref/noise-4.bmp 4 0
+    expect_layout ref/flat-4.bmp 4 0
+    expect_layout noise-rle4.bmp 4 2
+    expect_layout flat-rle4.bmp 4 2
+}
+
+check_pictures() {
+    cd "$inputs"
+    local check="$bench/bench_prepare"
+    "$check" same noise-32.bmp noise-24.bmp
+    "$check" same noise-rle8.bmp noise-8.bmp
+    "$check" same flat-rle8.bmp ref/flat-8.bmp
+    "$check" same noise-rle4.bmp ref/noise-4.bmp
+    "$check" same flat-rle4.bmp ref/flat-4.bmp
+    for file in *.bmp ref/*.bmp; do "$check" agrees "$file"; done
+}
+
+make_texts() {
+    "$bench/bench_prepare" text "$inputs/text-a.txt" 8388608 1
+    "$bench/bench_prepare" text "$inputs/text-b.txt" 8388608 2
+}
+
+run_benchmarks() {
+    "$bench/bench_content" "$inputs" "${repeat[@]}" --benchmark_min_time=0.2 \
+        --benchmark_out="$inputs/content.csv"
+    "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/memo.csv"
+    (cd "$source_dir/data" &&
+        "$bench/bench_process" "$bench/rossiya_probe" "$bench/minimal_window" "${repeat[@]}" \
+            --benchmark_out="$inputs/process.csv")
+}
+
+# CPU time a process and its threads have had, in nanoseconds.
+cpu_ns() { # <pid>
+    cat "/proc/$1/task/"*/schedstat | awk '{ total += $1 } END { print total }'
+}
+
+# CPU time of a process over 10 s with no input: clock ticks (user + system) and milliseconds.
+# The measuring starts 6 s after the windows opened, once the caret of the focused pane has
+# stopped blinking, 5 s after the last input as on Windows.
+idle_cpu() { # <program and arguments>
+    (cd "$source_dir/data" && exec "$@" >/dev/null 2>&1) &
+    local pid=$! ticks ns
+    sleep 6
+    ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat") ns=$(cpu_ns $pid)
+    sleep 10
+    ticks=$(($(awk '{ print $14 + $15 }' "/proc/$pid/stat") - ticks)) ns=$(($(cpu_ns $pid) - ns))
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$ticks ticks ($(awk -v ns=$ns 'BEGIN { printf "%.2f ms, %.5f%% of the wall time", ns / 1e6, ns / 1e8 }'))"
+}
+
+# Runs a command with DISPLAY set to a fresh Xvfb server of its own.
+with_xvfb() {
+    local display_file="$inputs/display" server status=0
+    rm -f "$display_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    server=$!
+    while [[ ! -s $display_file ]]; do sleep 0.1; done
+    DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$@" || status=$?
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    return $status
+}
+
+report_idle() {
+    local probe="$bench/rossiya_probe" minimal="$bench/minimal_window"
+    echo "Idle for 10 s, main and section window open; CPU time (ticks of 1/$(getconf CLK_TCK) s):"
+    echo "  offscreen: viewer $(idle_cpu "$probe" idle), minimal program $(idle_cpu "$minimal" idle)"
+    if command -v Xvfb >/dev/null; then
+        echo "  Xvfb:      viewer $(with_xvfb idle_cpu "$probe" idle)," \
+            "minimal program $(with_xvfb idle_cpu "$minimal" idle)"
+    fi
+}
+
+# Each target: the median of the first benchmark over that of the second, and the bound.
+report_ratios() {
+    awk -F, -f "$source_dir/bench/ratios.awk" "$inputs/content.csv" "$inputs/memo.csv" \
+        "$inputs/process.csv"
+}
+
+make_pictures
+check_pictures
+make_texts
+run_benchmarks
+report_ratios
+report_idle
