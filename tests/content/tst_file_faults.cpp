@@ -4,6 +4,7 @@
 #include "content/picture_file.h"
 #include "content/text_file.h"
 #include "content_directory.h"
+#include "failure_of.h"
 #include "shell/exceptions.h"
 
 #include <QBuffer>
@@ -18,15 +19,6 @@
 namespace {
 
 constexpr std::size_t kCapacity = 1 << 20;
-
-template <class Load> QString failureOf(Load&& load) {
-    try {
-        load();
-    } catch (const Exception& failure) {
-        return QString::fromStdString(failure.Message());
-    }
-    return {};
-}
 
 QByteArray numbered(int count) {
     QByteArray bytes;

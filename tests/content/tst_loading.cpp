@@ -4,6 +4,7 @@
 #include "controls/tmemo.h"
 #include "controls/tmemo_strings.h"
 #include "controls/tpicture.h"
+#include "failure_of.h"
 #include "shell/exceptions.h"
 
 #include <QApplication>
@@ -11,16 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// Runs a load and returns the message of the failure it raised, empty when it raised none.
-template <class Load> QString failureOf(Load&& load) {
-    try {
-        load();
-    } catch (const Exception& failure) {
-        return QString::fromStdString(failure.Message());
-    }
-    return {};
-}
 
 QByteArray cp1251(const QString& text) {
     QByteArray bytes;

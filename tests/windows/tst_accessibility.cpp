@@ -1,3 +1,4 @@
+#include "all_windows.h"
 #include "content_directory.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
@@ -98,11 +99,7 @@ private slots:
         m_content->writePicture("Vorel.bmp", solidPicture(40, 30, qRgb(0, 0, 200)));
         m_content->writePicture("Flag.bmp", solidPicture(60, 40, qRgb(255, 255, 255)));
         m_application = std::make_unique<TApplication>("Rossiya");
-        m_application->CreateForm(Form1);
-        m_application->CreateForm(Form2);
-        m_application->CreateForm(Form3);
-        m_application->CreateForm(Form4);
-        m_application->CreateForm(Form5);
+        createAllWindows(*m_application);
     }
     void cleanup() {
         m_application.reset();

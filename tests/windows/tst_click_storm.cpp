@@ -1,3 +1,4 @@
+#include "all_windows.h"
 #include "content_directory.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
@@ -134,11 +135,7 @@ private slots:
         for (const QString& name : m_names + QStringList{"Russia.bmp", "1.1.txt"})
             content.write(name, fileVersion(name, 0));
         TApplication application("Rossiya");
-        application.CreateForm(Form1);
-        application.CreateForm(Form2);
-        application.CreateForm(Form3);
-        application.CreateForm(Form4);
-        application.CreateForm(Form5);
+        createAllWindows(application);
         for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5})
             form->Show();
         ModalBoxes boxes;

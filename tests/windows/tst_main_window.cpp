@@ -1,3 +1,4 @@
+#include "all_windows.h"
 #include "content_directory.h"
 #include "controls/tbutton.h"
 #include "controls/timage.h"
@@ -30,11 +31,7 @@ private slots:
         m_content->writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
         m_content->write("1.1.txt", "text");
         m_application = std::make_unique<TApplication>("Rossiya");
-        m_application->CreateForm(Form1);
-        m_application->CreateForm(Form2);
-        m_application->CreateForm(Form3);
-        m_application->CreateForm(Form4);
-        m_application->CreateForm(Form5);
+        createAllWindows(*m_application);
         showMainWindow(*Form1, ShowRequest::Normal);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }

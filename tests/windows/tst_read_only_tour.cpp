@@ -1,3 +1,4 @@
+#include "all_windows.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "modal_boxes.h"
@@ -119,11 +120,7 @@ private slots:
         {
             TApplication application("Rossiya");
             ModalBoxes boxes;
-            application.CreateForm(Form1);
-            application.CreateForm(Form2);
-            application.CreateForm(Form3);
-            application.CreateForm(Form4);
-            application.CreateForm(Form5);
+            createAllWindows(application);
             Form1->Show();
             clickEveryTopic();
             QCOMPARE(boxes.texts(), QStringList());

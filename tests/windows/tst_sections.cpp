@@ -1,3 +1,4 @@
+#include "all_windows.h"
 #include "content_directory.h"
 #include "controls/tbutton.h"
 #include "controls/timage.h"
@@ -60,11 +61,7 @@ QImage rgb(const QImage& picture) {
 struct Program {
     Program() {
         writeContent(content);
-        application.CreateForm(Form1);
-        application.CreateForm(Form2);
-        application.CreateForm(Form3);
-        application.CreateForm(Form4);
-        application.CreateForm(Form5);
+        createAllWindows(application);
         Form1->show();
     }
     [[nodiscard]] bool started() const { return QTest::qWaitForWindowActive(Form1); }
