@@ -1,5 +1,5 @@
 // Makes and checks the benchmark inputs that ImageMagick cannot:
-//   prepare text <file> <bytes> <seed>   a Windows-1251 text with mixed line breaks
+//   prepare text <file> <bytes> <key>    a Windows-1251 text with mixed line breaks
 //   prepare rle4 <in.bmp> <out.bmp>      run-length codes an uncompressed 4-bit bitmap
 //   prepare same <a.bmp> <b.bmp>         our reader gives both the same pixels
 //   prepare agrees <file.bmp>            our reader and the toolkit's give the same colours
@@ -49,7 +49,7 @@ void writeFile(const char* name, const QByteArray& bytes) {
 // kind of line break.
 class TextMaker {
 public:
-    explicit TextMaker(unsigned seed) : m_random(seed) {}
+    explicit TextMaker(unsigned key) : m_random(key) {}
 
     std::string text(std::size_t length) {
         std::string text;

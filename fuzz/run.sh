@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds every fuzz target and runs each for a while on its committed seed corpus, side by side;
+# Builds every fuzz target and runs each for a while on its committed corpus, side by side;
 # new inputs go to a scratch folder, so the corpus stays as committed. A crash, a timeout, a
 # sanitizer report or running out of memory fails the run, with the target's last lines shown.
 # Usage: fuzz/run.sh <build directory configured with the fuzz preset> [seconds per target]
