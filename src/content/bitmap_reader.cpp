@@ -25,6 +25,8 @@ constexpr std::uint32_t kHeaderSizeWithMasks = 52;
 constexpr std::uint32_t kMaxColours = 256;
 // Rows handed to one scattered read: as many as one readv call takes on Linux.
 constexpr std::size_t kRowsPerRead = 1024;
+// Bytes of rows read at a time where a second pass follows: well within a core's L2 cache.
+constexpr std::size_t kFinishedBatchBytes = 128 * 1024;
 constexpr std::size_t kCodedBlockSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
@@ -322,34 +324,6 @@ private:
     bool m_topDown;
 };
 
-// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row,
-// and returns how many rows it reached. The rest of the last row reached reads as zero.
-std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-                     std::uint64_t dataLength) {
-    std::array<std::span<std::byte>, kRowsPerRead> batch;
-    std::uint64_t offset = 0;
-    std::size_t row = 0;
-    while (row < rows.count() && offset < dataLength) {
-        std::size_t parts = 0;
-        std::uint64_t wanted = 0;
-        for (; row < rows.count() && parts < batch.size() && offset + wanted < dataLength; ++row) {
-            const std::size_t length =
-                std::min<std::uint64_t>(fileRowLength, dataLength - offset - wanted);
-            batch[parts++] = {reinterpret_cast<std::byte*>(rows[row]), length};
-            wanted += length;
-        }
-        const std::size_t got = source.readScattered(std::span(batch).first(parts));
-        offset += got;
-        if (got < wanted)
-            break;
-    }
-    const std::size_t filled = offset % fileRowLength;
-    const std::size_t reached = offset / fileRowLength + (filled != 0);
-    if (filled != 0)
-        std::memset(rows[reached - 1] + filled, 0, fileRowLength - filled);
-    return reached;
-}
-
 template <typename Pixel> Pixel load(const std::uint8_t* p) {
     Pixel value;
     std::memcpy(&value, p, sizeof value);
@@ -448,30 +422,79 @@ private:
 };
 
 template <typename RowFunction>
-void forRows(const FileRows& rows, std::size_t count, RowFunction function) {
-    for (std::size_t row = 0; row < count; ++row)
+void forRows(const FileRows& rows, std::size_t from, std::size_t to, RowFunction function) {
+    for (std::size_t row = from; row < to; ++row)
         function(rows[row], rows.width());
 }
 
-// Turns the file's bytes, read into the first count rows, into the picture's pixels.
-void finishRows(const FileRows& rows, std::size_t count, const Plan& plan) {
+// Whether the file's bytes, once read, still need a pass to become the picture's pixels.
+bool needsFinishing(const Plan& plan) {
+    return plan.decoding != Decoding::Straight || plan.format == QImage::Format_RGB32 ||
+           plan.format == QImage::Format_RGB555;
+}
+
+// Turns the file's bytes, read into rows from to to, into the picture's pixels.
+void finishRows(const FileRows& rows, std::size_t from, std::size_t to, const Plan& plan) {
     switch (plan.decoding) {
     case Decoding::Straight:
         if (plan.format == QImage::Format_RGB32)
-            forRows(rows, count, makeOpaque);
+            forRows(rows, from, to, makeOpaque);
         else if (plan.format == QImage::Format_RGB555)
-            forRows(rows, count, clearTopBit);
+            forRows(rows, from, to, clearTopBit);
         return;
     case Decoding::Nibbles:
-        return forRows(rows, count, expandNibbles);
+        return forRows(rows, from, to, expandNibbles);
     case Decoding::Masked16:
-        return forRows(rows, count, MaskedRow<std::uint16_t>(plan.masks));
+        return forRows(rows, from, to, MaskedRow<std::uint16_t>(plan.masks));
     case Decoding::Masked32:
-        return forRows(rows, count, MaskedRow<std::uint32_t>(plan.masks));
+        return forRows(rows, from, to, MaskedRow<std::uint32_t>(plan.masks));
     case Decoding::RunLength8:
     case Decoding::RunLength4:
         return; // decoded whole as the runs are read
     }
+}
+
+// Rows handed to one scattered read. Rows that need a second pass are read a few at a time, so
+// that the pass finds them still in the cache.
+std::size_t rowsPerRead(std::size_t fileRowLength, const Plan& plan) {
+    if (!needsFinishing(plan))
+        return kRowsPerRead;
+    return std::clamp<std::size_t>(kFinishedBatchBytes / fileRowLength, 1, kRowsPerRead);
+}
+
+// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row,
+// finishing each batch of rows as soon as it is read, and returns how many rows it reached. The
+// rest of the last row reached reads as zero.
+std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
+                     std::uint64_t dataLength, const Plan& plan) {
+    std::array<std::span<std::byte>, kRowsPerRead> batch;
+    const std::size_t batchRows = rowsPerRead(fileRowLength, plan);
+    std::uint64_t offset = 0;
+    std::size_t row = 0;
+    std::size_t finished = 0;
+    while (row < rows.count() && offset < dataLength) {
+        std::size_t parts = 0;
+        std::uint64_t wanted = 0;
+        for (; row < rows.count() && parts < batchRows && offset + wanted < dataLength; ++row) {
+            const std::size_t length =
+                std::min<std::uint64_t>(fileRowLength, dataLength - offset - wanted);
+            batch[parts++] = {reinterpret_cast<std::byte*>(rows[row]), length};
+            wanted += length;
+        }
+        const std::size_t got = source.readScattered(std::span(batch).first(parts));
+        offset += got;
+        if (got < wanted)
+            break;
+        const std::size_t whole = offset / fileRowLength;
+        finishRows(rows, finished, whole, plan);
+        finished = whole;
+    }
+    const std::size_t filled = offset % fileRowLength;
+    const std::size_t reached = offset / fileRowLength + (filled != 0);
+    if (filled != 0)
+        std::memset(rows[reached - 1] + filled, 0, fileRowLength - filled);
+    finishRows(rows, finished, reached, plan);
+    return reached;
 }
 
 // The coded data of a run-length picture, taken from the source a block at a time.
@@ -645,8 +668,7 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
     const std::size_t fileRowLength = rowLength(rows.width(), header.bitsPerPixel);
     Q_ASSERT(plan.decoding != Decoding::Straight || fileRowLength == rows.bytesPerLine());
     Q_ASSERT(fileRowLength <= rows.bytesPerLine());
-    const std::size_t reached = readRows(source, rows, fileRowLength, dataLength);
-    finishRows(rows, reached, plan);
+    const std::size_t reached = readRows(source, rows, fileRowLength, dataLength, plan);
     blankRows(rows, reached, plan.format);
 }
 
