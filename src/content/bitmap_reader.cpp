@@ -534,6 +534,17 @@ private:
     std::size_t m_end = 0;
 };
 
+// Noise is coded as runs of one or two pixels, for which a call into memset costs more than
+// the stores themselves.
+void fillPixels(std::uint8_t* pixels, std::size_t n, std::uint8_t index) {
+    if (n <= 2) {
+        pixels[0] = index;
+        pixels[n - 1] = index;
+    } else {
+        std::memset(pixels, index, n);
+    }
+}
+
 // Where the coding has got to in the picture. Pixels it passes over show colour 0, so that each
 // pixel is written once: by a run, or as it is passed over. Runs of one index that follow each
 // other are filled together, since a flat picture codes its rows as runs of 255.
@@ -570,7 +581,7 @@ public:
 private:
     void flushFill() {
         if (m_x > m_fillFrom)
-            std::memset(m_rows[m_line] + m_fillFrom, m_fillIndex, m_x - m_fillFrom);
+            fillPixels(m_rows[m_line] + m_fillFrom, m_x - m_fillFrom, m_fillIndex);
         m_fillFrom = m_x;
     }
 
