@@ -607,6 +607,15 @@ private:
     std::uint8_t m_fillIndex = 0;
 };
 
+// Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
+// unpacking a byte at a time is several times faster than a nibble at a time.
+constexpr auto kNibblePairs = [] {
+    std::array<std::uint16_t, 256> pairs{};
+    for (unsigned byte = 0; byte < pairs.size(); ++byte)
+        pairs[byte] = static_cast<std::uint16_t>(byte >> 4 | (byte & 0x0f) << 8);
+    return pairs;
+}();
+
 // An encoded run repeats one byte: one index, or two nibbles in turn.
 template <bool kNibbles> void paintRun(RunCursor& at, std::size_t n, std::uint8_t value) {
     const auto high = static_cast<std::uint8_t>(value >> 4);
@@ -614,8 +623,10 @@ template <bool kNibbles> void paintRun(RunCursor& at, std::size_t n, std::uint8_
     if constexpr (kNibbles) {
         if (high != low) {
             std::uint8_t* pixels = at.write(n);
-            for (std::size_t i = 0; i < n; ++i)
-                pixels[i] = i % 2 ? low : high;
+            for (std::size_t i = 0; i < n / 2; ++i)
+                store<std::uint16_t>(pixels + 2 * i, kNibblePairs[value]);
+            if (n % 2)
+                pixels[n - 1] = high;
             return;
         }
     }
@@ -625,8 +636,10 @@ template <bool kNibbles> void paintRun(RunCursor& at, std::size_t n, std::uint8_
 template <bool kNibbles> void copyRun(RunCursor& at, std::size_t n, const std::uint8_t* src) {
     std::uint8_t* pixels = at.write(n);
     if constexpr (kNibbles) {
-        for (std::size_t i = 0; i < n; ++i)
-            pixels[i] = i % 2 ? src[i / 2] & 0x0f : src[i / 2] >> 4;
+        for (std::size_t i = 0; i < n / 2; ++i)
+            store<std::uint16_t>(pixels + 2 * i, kNibblePairs[src[i]]);
+        if (n % 2)
+            pixels[n - 1] = src[n / 2] >> 4;
     } else {
         // Not memcpy: GCC expands a memcpy it knows to be short into rep movsq, several times
         // slower here than the library's copy.
