@@ -507,6 +507,10 @@ public:
     // Whether n more bytes (n <= one block) are there to take.
     bool has(std::size_t n) { return m_end - m_next >= n || refill(n); }
     std::uint8_t byte() { return m_block[m_next++]; }
+    std::span<const std::uint8_t> buffered() const {
+        return {m_block.data() + m_next, m_end - m_next};
+    }
+    void pass(std::size_t n) { m_next += n; }
     const std::uint8_t* take(std::size_t n) {
         const std::uint8_t* bytes = &m_block[m_next];
         m_next += n;
@@ -550,7 +554,8 @@ void fillPixels(std::uint8_t* pixels, std::size_t n, std::uint8_t index) {
 // other are filled together, since a flat picture codes its rows as runs of 255.
 class RunCursor {
 public:
-    explicit RunCursor(const FileRows& rows) : m_rows(rows), m_width(rows.width()) {}
+    explicit RunCursor(const FileRows& rows)
+        : m_rows(rows), m_width(rows.width()), m_row(rows[0]) {}
 
     bool inPicture() const { return m_line < m_rows.count(); }
     std::size_t room() const { return m_width - m_x; }
@@ -563,10 +568,38 @@ public:
         m_x += n;
     }
 
+    // Takes the encoded runs at the start of coded that the row holds, up to the first escape,
+    // and returns how many bytes of coding they were. The cursor is kept in locals meanwhile:
+    // each store into the picture would otherwise have it reloaded, a run at a time.
+    std::size_t fillRuns(std::span<const std::uint8_t> coded) {
+        const std::size_t width = m_width;
+        std::size_t x = m_x;
+        std::size_t fillFrom = m_fillFrom;
+        std::uint8_t fillIndex = m_fillIndex;
+        std::size_t taken = 0;
+        for (; coded.size() - taken >= 2; taken += 2) {
+            const std::uint8_t count = coded[taken];
+            const std::uint8_t index = coded[taken + 1];
+            if (count == 0 || count > width - x)
+                break;
+            if (index != fillIndex) {
+                if (x > fillFrom)
+                    fillPixels(m_row + fillFrom, x - fillFrom, fillIndex);
+                fillFrom = x;
+                fillIndex = index;
+            }
+            x += count;
+        }
+        m_x = x;
+        m_fillFrom = fillFrom;
+        m_fillIndex = fillIndex;
+        return taken;
+    }
+
     // The next n pixels, for the caller to write.
     std::uint8_t* write(std::size_t n) {
         flushFill();
-        std::uint8_t* pixels = m_rows[m_line] + m_x;
+        std::uint8_t* pixels = m_row + m_x;
         m_x += n;
         m_fillFrom = m_x;
         return pixels;
@@ -581,19 +614,20 @@ public:
 private:
     void flushFill() {
         if (m_x > m_fillFrom)
-            fillPixels(m_rows[m_line] + m_fillFrom, m_x - m_fillFrom, m_fillIndex);
+            fillPixels(m_row + m_fillFrom, m_x - m_fillFrom, m_fillIndex);
         m_fillFrom = m_x;
     }
 
     void moveTo(std::size_t line, std::size_t x) {
         flushFill();
         while (m_line < line && inPicture()) {
-            std::memset(m_rows[m_line] + m_x, 0, room());
+            std::memset(m_row + m_x, 0, room());
             ++m_line;
+            m_row = inPicture() ? m_rows[m_line] : nullptr;
             m_x = 0;
         }
         if (inPicture()) {
-            std::memset(m_rows[m_line] + m_x, 0, x - m_x);
+            std::memset(m_row + m_x, 0, x - m_x);
             m_x = x;
         }
         m_fillFrom = m_x;
@@ -602,6 +636,8 @@ private:
     const FileRows& m_rows;
     std::size_t m_width;
     std::size_t m_line = 0;
+    // The picture's row at m_line, kept rather than worked out for every run of noise.
+    std::uint8_t* m_row;
     std::size_t m_x = 0;
     std::size_t m_fillFrom = 0;
     std::uint8_t m_fillIndex = 0;
@@ -650,6 +686,11 @@ template <bool kNibbles> void copyRun(RunCursor& at, std::size_t n, const std::u
 // Runs are clipped at the end of their row; data that ends early just ends the picture there.
 template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
     while (at.inPicture() && data.has(2)) {
+        if constexpr (!kNibbles) {
+            data.pass(at.fillRuns(data.buffered()));
+            if (!data.has(2))
+                return;
+        }
         const std::uint8_t count = data.byte();
         const std::uint8_t value = data.byte();
         if (count > 0) {
