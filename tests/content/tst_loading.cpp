@@ -6,23 +6,11 @@
 #include "controls/tpicture.h"
 #include "failure_of.h"
 #include "shell/exceptions.h"
+#include "windows1251_text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-
-namespace {
-
-QByteArray cp1251(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        bytes += u >= 0x0410 && u <= 0x044F ? char(0xC0 + u - 0x0410) : char(u);
-    }
-    return bytes;
-}
-
-} // namespace
 
 // Text and picture loading into the controls that show them, on real files.
 class LoadingTest : public QObject {
@@ -32,10 +20,10 @@ private slots:
     void textReachesThePane_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("CR LF") << cp1251("Флаг\r\nГерб") << "Флаг\r\nГерб";
-        QTest::newRow("lone LF, same lines") << cp1251("Флаг\nГерб") << "Флаг\r\nГерб";
-        QTest::newRow("lone CR, same lines") << cp1251("Флаг\rГерб") << "Флаг\r\nГерб";
-        QTest::newRow("LF CR, an empty line between") << cp1251("a\n\rb") << "a\r\n\r\nb";
+        QTest::newRow("CR LF") << windows1251("Флаг\r\nГерб") << "Флаг\r\nГерб";
+        QTest::newRow("lone LF, same lines") << windows1251("Флаг\nГерб") << "Флаг\r\nГерб";
+        QTest::newRow("lone CR, same lines") << windows1251("Флаг\rГерб") << "Флаг\r\nГерб";
+        QTest::newRow("LF CR, an empty line between") << windows1251("a\n\rb") << "a\r\n\r\nb";
         QTest::newRow("NUL ends what is shown") << QByteArray("before\0after", 12) << "before";
         QTest::newRow("UTF-8 shown as its bytes")
             << QByteArray("\xef\xbb\xbf\xd0\xaf") << QString::fromUtf8("п»їРЇ");
