@@ -2,11 +2,10 @@
 //   rossiya_probe start   ends after the main window's first frame
 //   rossiya_probe tour    then loads every topic of every window once, and ends
 //   rossiya_probe idle    then opens the first section window and waits
-#include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/tlabel.h"
-#include "entry_routine.h"
 #include "first_frame.h"
+#include "program/entry_routine.h"
 #include "shell/application.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -21,7 +20,7 @@ namespace {
 void clickEveryTopic(TForm& form) {
     form.Show();
     for (TLabel* label : form.findChildren<TLabel*>()) {
-        fireEvent(*label, "OnClick");
+        label->Click();
         QCoreApplication::processEvents();
     }
 }

@@ -1,14 +1,5 @@
-#include "controls/fonts.h"
-#include "entry_routine.h"
-#include "shell/application.h"
-#include "shell/desktop_identity.h"
+#include "program/start_up.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[]) {
-    QApplication platform(argc, argv);
-    substituteMissingFonts();
-    presentToDesktop();
-    TApplication application;
-    return EntryRoutine();
+int main(int, char* argv[]) {
+    return runViewer(argv[0]);
 }

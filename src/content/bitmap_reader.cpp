@@ -1,7 +1,7 @@
 #include "content/bitmap_reader.h"
 
 #include "content/byte_source.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <algorithm>
 #include <array>

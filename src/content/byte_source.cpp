@@ -1,6 +1,6 @@
 #include "content/byte_source.h"
 
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "content/content_file.h"
 
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <cerrno>
 #include <csignal>

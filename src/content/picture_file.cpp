@@ -3,7 +3,7 @@
 #include "content/bitmap_reader.h"
 #include "content/byte_source.h"
 #include "content/content_file.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "content/text_file.h"
 
 #include "content/content_file.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,12 +1,9 @@
 #include "controls/tbutton.h"
 
-#include "controls/events.h"
-
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { fireEvent(*this, "OnClick"); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -2,14 +2,9 @@
 
 #include "controls/accessibility.h"
 #include "controls/colors.h"
-#include "controls/events.h"
 #include "controls/tlabel.h"
-#include "shell/application.h"
-#include "shell/window_hints.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QWindow>
@@ -36,8 +31,8 @@ void TForm::ReadStoredLayout() {
     applyColor();
     applyFontHeights();
     sizeLabelsToCaptions();
-    bindMenuItems();
-    checkEventBindings(*this);
+    m_onCreate = EventHandler::named(*this, *this, "OnCreate");
+    bindClicks(*this);
 }
 
 void TForm::applyClientArea() {
@@ -82,16 +77,6 @@ void TForm::sizeLabelsToCaptions() {
         label->AdjustBounds();
 }
 
-void TForm::bindMenuItems() {
-    for (QAction* item : findChildren<QAction*>()) {
-        connect(item, &QAction::triggered, this, [item] { fireEvent(*item, "OnClick"); });
-    }
-}
-
-void TForm::DoCreate() {
-    fireEvent(*this, "OnCreate");
-}
-
 void TForm::Show() {
     if (isHidden()) {
         moveOntoActiveMonitor();
@@ -113,23 +98,4 @@ void TForm::moveOntoActiveMonitor() {
     place.setX(std::min(place.x(), to.right() + 1 - frameGeometry().width()));
     place.setY(std::min(place.y(), to.bottom() + 1 - frameGeometry().height()));
     move(place);
-}
-
-void TForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && !isMainForm())
-        keepOffTaskbar(*this);
-    QMainWindow::showEvent(event);
-}
-
-bool TForm::isMainForm() const {
-    return Application && Application->MainForm() == this;
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    if (isMainForm()) {
-        event->ignore();
-        Application->Terminate();
-        return;
-    }
-    event->accept();
 }

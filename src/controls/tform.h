@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/events.h"
+
 #include <QMainWindow>
 
 // A window of the program. Its layout is stored data (a Designer form) read when the window is
@@ -20,26 +22,20 @@ public:
 
     // Runs the creation handler that the layout names, if any. The application object calls it
     // once, after construction.
-    void DoCreate();
+    void DoCreate() { m_onCreate(*this); }
 
 protected:
     // Applies what the layout stores beyond the toolkit's own properties; a window's constructor
     // calls it right after building its components from the layout.
     void ReadStoredLayout();
 
-    // Every window but the main one stays off the taskbar.
-    void showEvent(QShowEvent* event) override;
-
-    // Closing the main window ends the program; closing any other window only hides it.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void applyClientArea();
     void placeFrame();
-    bool isMainForm() const;
     void applyColor();
     void applyFontHeights();
     void sizeLabelsToCaptions();
-    void bindMenuItems();
     void moveOntoActiveMonitor();
+
+    EventHandler m_onCreate;
 };

@@ -4,13 +4,11 @@
 
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent), Picture(new TPicture(*this)) {
+TImage::TImage(QWidget* parent) : QWidget(parent), Picture(std::make_unique<TPicture>(*this)) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-TImage::~TImage() {
-    delete Picture;
-}
+TImage::~TImage() = default;
 
 void TImage::paintEvent(QPaintEvent*) {
     const QImage& graphic = Picture->Graphic();

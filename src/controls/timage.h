@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class TPicture;
 
@@ -13,7 +14,7 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
 
-    TPicture* const Picture;
+    const std::unique_ptr<TPicture> Picture;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

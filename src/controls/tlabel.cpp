@@ -1,7 +1,5 @@
 #include "controls/tlabel.h"
 
-#include "controls/events.h"
-
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -30,7 +28,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TLabel::Click() {
-    fireEvent(*this, "OnClick");
+    emit clicked();
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent*) {

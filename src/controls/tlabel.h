@@ -14,9 +14,12 @@ public:
     // Takes the size of the whole caption, trailing blanks included, keeping left and top.
     void AdjustBounds();
 
-    // What a click does: runs the handler bound to OnClick. Assistive technology's press
-    // action comes here too.
+    // What a click does: signals clicked, to which the window binds its OnClick handler.
+    // Assistive technology's press action comes here too.
     void Click();
+
+signals:
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,7 +3,7 @@
 #include "content/line_breaks.h"
 #include "content/windows1251.h"
 #include "controls/tmemo_strings.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,7 +16,8 @@ constexpr int kCaretBlinkTime = 5000;
 
 } // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), Lines(new TMemoStrings(*this)) {
+TMemo::TMemo(QWidget* parent)
+    : QPlainTextEdit(parent), Lines(std::make_unique<TMemoStrings>(*this)) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,7 +33,6 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), Lines(new TMemoStrings(*
 TMemo::~TMemo() {
     if (m_wakingFlashTime > 0)
         QApplication::setCursorFlashTime(m_wakingFlashTime);
-    delete Lines;
 }
 
 // Any input, or the focus coming or going, starts the blinking again; it rests again only in

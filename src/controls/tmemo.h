@@ -24,7 +24,7 @@ public:
     ~TMemo() override;
 
     // The pane's text as a list of lines.
-    TMemoStrings* const Lines;
+    const std::unique_ptr<TMemoStrings> Lines;
 
     // The pane's whole text, line breaks as CR LF.
     QString Text() const;

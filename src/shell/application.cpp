@@ -3,7 +3,6 @@
 #include "shell/application_title.h"
 #include "shell/full_stop.h"
 #include "shell/message_box.h"
-#include "shell/show_request.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -25,23 +24,24 @@ TApplication::~TApplication() {
     // Iterators rather than a reversed view: clang's libFuzzer builds use libstdc++'s ranges,
     // which clang 14 cannot compile.
     for (auto owned = m_forms.rbegin(); owned != m_forms.rend(); ++owned) {
-        delete owned->form;
+        owned->form.reset();
         owned->forgetReference();
     }
     if (Application == this)
         Application = nullptr;
 }
 
-void TApplication::adopt(QWidget* form, std::function<void()> forgetReference) {
-    m_forms.push_back({form, std::move(forgetReference)});
+void TApplication::adopt(std::unique_ptr<QWidget> form, std::function<void()> forgetReference) {
     if (!m_mainForm)
-        m_mainForm = form;
+        m_mainForm = form.get();
+    m_windowRules.govern(*form);
+    m_forms.push_back({std::move(form), std::move(forgetReference)});
 }
 
 void TApplication::Run() {
     if (!m_mainForm)
         return;
-    showMainWindow(*m_mainForm, launcherShowRequest());
+    m_mainForm->show();
     QApplication::exec();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
+#include "shell/form.h"
+#include "shell/window_rules.h"
 
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -29,7 +32,7 @@ public:
     // construction begins; if the construction fails it is set back to empty and the failure
     // passes on. The window's creation handler runs after the construction, inside its own
     // guard. The first window created becomes the main window.
-    template <class TFormClass> void CreateForm(TFormClass*& reference);
+    template <Form TFormClass> void CreateForm(TFormClass*& reference);
 
     // Shows the main window and runs the message loop until the program is ended.
     void Run();
@@ -52,14 +55,15 @@ public:
 
 private:
     struct OwnedForm {
-        QWidget* form;
+        std::unique_ptr<QWidget> form;
         std::function<void()> forgetReference;
     };
 
-    void adopt(QWidget* form, std::function<void()> forgetReference);
+    void adopt(std::unique_ptr<QWidget> form, std::function<void()> forgetReference);
 
     QString m_title;
     QWidget* m_mainForm = nullptr;
+    WindowRules m_windowRules{*this};
     std::vector<OwnedForm> m_forms;
 };
 
@@ -74,16 +78,21 @@ template <class Function> void TApplication::Guard(Function&& function) noexcept
     }
 }
 
-template <class TFormClass> void TApplication::CreateForm(TFormClass*& reference) {
-    void* memory = ::operator new(sizeof(TFormClass));
-    reference = static_cast<TFormClass*>(memory);
+template <Form TFormClass> void TApplication::CreateForm(TFormClass*& reference) {
+    // The reference is set before the construction begins, so the storage comes first and the
+    // window is built into it.
+    struct Storage {
+        void operator()(void* memory) const { ::operator delete(memory); }
+    };
+    std::unique_ptr<void, Storage> memory(::operator new(sizeof(TFormClass)));
+    reference = static_cast<TFormClass*>(memory.get());
     try {
-        new (memory) TFormClass();
+        new (memory.get()) TFormClass();
     } catch (...) {
-        ::operator delete(memory);
         reference = nullptr;
         throw;
     }
-    adopt(reference, [&reference] { reference = nullptr; });
+    memory.release();
+    adopt(std::unique_ptr<QWidget>(reference), [&reference] { reference = nullptr; });
     Guard([&reference] { reference->DoCreate(); });
 }

@@ -1,6 +1,6 @@
 #include "content/bitmap_reader.h"
 #include "content/byte_source.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -5,7 +5,7 @@
 #include "content/text_file.h"
 #include "content_directory.h"
 #include "failure_of.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "controls/tmemo_strings.h"
 #include "controls/tpicture.h"
 #include "failure_of.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 #include "windows1251_text.h"
 
 #include <QApplication>

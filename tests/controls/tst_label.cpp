@@ -1,3 +1,4 @@
+#include "controls/events.h"
 #include "controls/tlabel.h"
 #include "controls/tobject.h"
 #include "shell/application.h"
@@ -17,6 +18,7 @@ public:
         label->move(60, 40);
         label->AdjustBounds();
         resize(400, 160);
+        bindClicks(*this);
     }
 
     // Where a point of the label lies in the window, for events sent as the platform sends them.

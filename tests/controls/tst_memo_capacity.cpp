@@ -1,7 +1,7 @@
 #include "content_directory.h"
 #include "controls/tmemo.h"
 #include "controls/tmemo_strings.h"
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <QString>
 

@@ -4,7 +4,6 @@
 #include "controls/timage.h"
 #include "modal_boxes.h"
 #include "shell/application.h"
-#include "shell/show_request.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -32,7 +31,7 @@ private slots:
         m_content->write("1.1.txt", "text");
         m_application = std::make_unique<TApplication>("Rossiya");
         createAllWindows(*m_application);
-        showMainWindow(*Form1, ShowRequest::Normal);
+        Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
     void cleanup() {
@@ -94,25 +93,6 @@ private slots:
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
         QTRY_VERIFY(Form5->isVisible());
     }
-
-    void showRequests_data() {
-        QTest::addColumn<int>("request");
-        QTest::addColumn<Qt::WindowStates>("state");
-        QTest::newRow("normal") << int(ShowRequest::Normal) << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("maximized")
-            << int(ShowRequest::Maximized) << Qt::WindowStates(Qt::WindowMaximized);
-        QTest::newRow("minimized") << int(ShowRequest::MinimizedWithoutActivation)
-                                   << Qt::WindowStates(Qt::WindowMinimized);
-    }
-    void showRequests() {
-        QFETCH(int, request);
-        QFETCH(Qt::WindowStates, state);
-        QWidget window;
-        showMainWindow(window, ShowRequest(request));
-        QCOMPARE(window.windowState(), state);
-    }
-
-    void linuxLaunchersGiveNoShowRequest() { QCOMPARE(launcherShowRequest(), ShowRequest::Normal); }
 
 private:
     std::unique_ptr<ContentDirectory> m_content;

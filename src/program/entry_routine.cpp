@@ -1,4 +1,4 @@
-#include "entry_routine.h"
+#include "program/entry_routine.h"
 
 #include "shell/application.h"
 #include "windows/Unit1.h"

@@ -1,4 +1,4 @@
-#include "shell/exceptions.h"
+#include "failures/exceptions.h"
 
 #include <cstring>
 

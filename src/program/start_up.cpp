@@ -1,0 +1,22 @@
+#include "program/start_up.h"
+
+#include "controls/fonts.h"
+#include "program/entry_routine.h"
+#include "shell/application.h"
+#include "shell/desktop_identity.h"
+
+#include <QApplication>
+
+int runViewer(char* programName, const std::function<void()>& whenReady) {
+    // The toolkit takes options from the command line (-platform, -stylesheet, -style ...);
+    // the viewer reads no argument, so it hands on its name alone.
+    int argumentCount = 1;
+    char* arguments[] = {programName, nullptr};
+    QApplication platform(argumentCount, arguments);
+    substituteMissingFonts();
+    presentToDesktop();
+    TApplication application;
+    if (whenReady)
+        whenReady();
+    return EntryRoutine();
+}
