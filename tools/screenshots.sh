@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 viewer=$(realpath "${1:-$root/build/Rossiya}")
 
 if [ "${ROSSIYA_IN_SESSION:-}" != yes ]; then
-    ROSSIYA_IN_SESSION=yes LC_ALL=C.UTF-8 exec "$root/tests/desktop/x11-session.sh" "$0" "$viewer"
+    ROSSIYA_IN_SESSION=yes LC_ALL=C.UTF-8 exec "$root/tools/x-session.sh" "$0" "$viewer"
 fi
 . "$root/tests/desktop/x11-checks.sh"
 shots=$root/docs/screenshots

@@ -1,7 +1,7 @@
 """What a screen reader reads of the viewer over AT-SPI, in an X session with a D-Bus session
 bus of its own: the windows, controls and texts, and the actions it can take on them.
 
-Usage: tst_atspi.py VIEWER CONTENT_DIRECTORY (run through x11-session.sh and dbus-run-session)
+Usage: tst_atspi.py VIEWER CONTENT_DIRECTORY (run through tools/x-session.sh and dbus-run-session)
 """
 
 import os

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Debian package as a user gets it: made by CPack, installed with apt, the viewer started
-# the way its desktop entry says (run this through x11-session.sh), then the package removed.
+# the way its desktop entry says (run this through tools/x-session.sh), then the package removed.
 # Usage: tst_package.sh BUILD_DIRECTORY
 set -eu
 build=$1

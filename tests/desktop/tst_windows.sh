@@ -1,5 +1,5 @@
 #!/bin/sh
-# The viewer's windows on a real X desktop (run it through x11-session.sh), driven with real X
+# The viewer's windows on a real X desktop (run it through tools/x-session.sh), driven with real X
 # input as a user would, and checked by what the X server and the window manager hold.
 # Usage: tst_windows.sh VIEWER CONTENT_DIRECTORY
 set -eu

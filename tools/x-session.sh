@@ -1,0 +1,62 @@
+#!/bin/sh
+# Runs a command in an X session of its own, as a user's desktop has one: a virtual X server on
+# a display no other server holds, and a window manager. Exits with the command's status.
+#   tools/x-session.sh [--wm openbox|none] [--screen WxH] [--dpi N] COMMAND...
+# The window manager is openbox unless told; "none" gives a bare server. The command finds the
+# window manager's name in ROSSIYA_WM.
+set -eu
+window_manager_name=openbox
+screen=1920x1080
+dpi=96
+while [ $# -gt 0 ]; do
+    case $1 in
+    --wm) window_manager_name=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
+
+session=$(mktemp -d)
+server=""
+window_manager=""
+end_session() {
+    for process in $window_manager $server; do
+        kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+    rm -rf "$session"
+}
+trap end_session EXIT
+mkfifo "$session/display"
+
+# The server picks a free display itself, and names it once it takes connections, so that
+# sessions started side by side never race for one.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp 3>"$session/display" \
+    >/dev/null 2>&1 &
+server=$!
+read -r display <"$session/display"
+export DISPLAY=":$display" ROSSIYA_WM="$window_manager_name"
+# Toolkits read the density from the resources, as a desktop session sets them.
+echo "Xft.dpi: $dpi" | xrdb -merge
+
+# A window mapped before the window manager manages the screen would get no frame, so the
+# command waits until the manager has announced itself on the root window.
+wm_announced() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+case $window_manager_name in
+openbox) openbox >/dev/null 2>&1 & window_manager=$! ;;
+none) ;;
+*) echo "x-session.sh: unknown window manager $window_manager_name" >&2; exit 2 ;;
+esac
+if [ -n "$window_manager" ]; then
+    until wm_announced; do
+        kill -0 "$window_manager" 2>/dev/null || { echo "x-session.sh: $window_manager_name died" >&2; exit 1; }
+        sleep 0.05
+    done
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"
