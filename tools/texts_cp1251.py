@@ -8,7 +8,7 @@ Usage:
 import os
 import sys
 
-MIN_WORDS, MAX_WORDS = 250, 700
+MIN_WORDS, MAX_WORDS = 250, 950
 
 
 def convert(src_dir, dst_dir):

@@ -27,26 +27,41 @@ function feather(b, t, w, cls = "g") {
   return shape + rib;
 }
 
+// An imperial crown: a jewelled band, two mitre-like halves with pearled rims
+// parted by a high arch, and a small orb with a cross on the arch.
 function crown(cx, base, w, h) {
   const l = cx - w / 2, r = cx + w / 2;
-  const band = h * 0.22;
+  const band = h * 0.2;
   const top = base - band;
-  const capTop = base - h * 0.82;
+  const capTop = base - h * 0.74;
+  const a = w * 0.075; // half the width of the middle arch
   const s = [];
-  // two half-domes and the arch between them
-  s.push(`<path class="g" d="M${f(l)},${f(top)} C${f(l - w * 0.05)},${f(capTop + h * 0.1)} ${f(cx - w * 0.15)},${f(capTop - h * 0.02)} ${f(cx)},${f(capTop + h * 0.12)} C${f(cx + w * 0.15)},${f(capTop - h * 0.02)} ${f(r + w * 0.05)},${f(capTop + h * 0.1)} ${f(r)},${f(top)} Z"/>`);
-  s.push(`<path class="rib" d="M${f(cx)},${f(capTop + h * 0.12)} L${f(cx)},${f(top)}"/>`);
-  s.push(`<path class="rib" d="M${f(cx - w * 0.27)},${f(top)} Q${f(cx - w * 0.3)},${f(capTop + h * 0.3)} ${f(cx - w * 0.12)},${f(capTop + h * 0.18)}"/>`);
-  s.push(`<path class="rib" d="M${f(cx + w * 0.27)},${f(top)} Q${f(cx + w * 0.3)},${f(capTop + h * 0.3)} ${f(cx + w * 0.12)},${f(capTop + h * 0.18)}"/>`);
-  // band with jewels
-  s.push(`<rect class="g" x="${f(l - w * 0.04)}" y="${f(top)}" width="${f(w * 1.08)}" height="${f(band)}" rx="${f(band * 0.25)}"/>`);
-  for (const k of [-0.3, 0, 0.3]) {
-    s.push(`<circle class="jewel" cx="${f(cx + k * w)}" cy="${f(top + band / 2)}" r="${f(band * 0.28)}"/>`);
+  // the two halves, each rising from the band's end to the arch
+  for (const k of [-1, 1]) {
+    const x0 = cx + k * w * 0.5, x1 = cx + k * a;
+    s.push(`<path class="g2" d="M${f(x0)},${f(top)} C${f(x0 + k * w * 0.06)},${f(top - h * 0.34)} ${f(cx + k * w * 0.36)},${f(capTop + h * 0.02)} ${f(x1)},${f(capTop + h * 0.08)} L${f(x1)},${f(top)} Z"/>`);
+    // pearls along the rim and a rib down the middle of the half
+    for (const u of [0.2, 0.45, 0.7]) {
+      const px = x0 + (x1 - x0) * u + k * w * 0.02, py = top - (top - capTop) * (0.35 + 0.62 * u * (1.25 - u));
+      s.push(`<circle class="pearl" cx="${f(px)}" cy="${f(py)}" r="${f(w * 0.035)}"/>`);
+    }
+    s.push(`<path class="rib" d="M${f(cx + k * w * 0.27)},${f(top)} Q${f(cx + k * w * 0.28)},${f(capTop + h * 0.3)} ${f(cx + k * w * 0.14)},${f(capTop + h * 0.16)}"/>`);
   }
-  // small orb on the top
-  const orbR = w * 0.09;
-  s.push(`<rect class="g" x="${f(cx - w * 0.06)}" y="${f(capTop + h * 0.02)}" width="${f(w * 0.12)}" height="${f(h * 0.1)}"/>`);
-  s.push(`<circle class="g" cx="${f(cx)}" cy="${f(capTop - orbR * 0.6)}" r="${f(orbR)}"/>`);
+  // the arch between the halves, with a row of pearls
+  s.push(`<path class="g" d="M${f(cx - a)},${f(top)} V${f(capTop + h * 0.04)} Q${f(cx)},${f(capTop - h * 0.06)} ${f(cx + a)},${f(capTop + h * 0.04)} V${f(top)} Z"/>`);
+  for (let i = 0; i < 3; i++) {
+    s.push(`<circle class="pearl" cx="${f(cx)}" cy="${f(top - (top - capTop) * (0.2 + 0.3 * i))}" r="${f(w * 0.035)}"/>`);
+  }
+  // the band, a little wider at the top, with jewels
+  s.push(`<path class="g" d="M${f(l - w * 0.02)},${f(base)} L${f(l - w * 0.06)},${f(top)} H${f(r + w * 0.06)} L${f(r + w * 0.02)},${f(base)} Z"/>`);
+  for (const k of [-0.32, 0, 0.32]) {
+    s.push(`<circle class="jewel" cx="${f(cx + k * w)}" cy="${f(top + band / 2)}" r="${f(band * 0.3)}"/>`);
+  }
+  // the orb and the cross
+  const orbR = w * 0.085, oy = capTop - h * 0.02 - orbR;
+  s.push(`<circle class="g" cx="${f(cx)}" cy="${f(oy)}" r="${f(orbR)}"/>`);
+  const c = w * 0.035, cy = oy - orbR - w * 0.12;
+  s.push(`<path class="g" d="M${f(cx - c)},${f(oy - orbR + 0.3)} V${f(cy - w * 0.1)} H${f(cx + c)} V${f(oy - orbR + 0.3)} Z M${f(cx - w * 0.1)},${f(cy - c)} H${f(cx + w * 0.1)} V${f(cy + c)} H${f(cx - w * 0.1)} Z"/>`);
   return s.join("");
 }
 
@@ -116,19 +131,38 @@ function rightHalf() {
   return s.join("\n");
 }
 
+// The red chest shield with the rider: drawn in a 100 x 140 box and scaled
+// onto the eagle's breast. The silver rider in a blue cloak rides to the
+// viewer's left and strikes downwards with his spear into the jaws of the black
+// dragon, which lies overturned under the horse.
 function shield() {
+  const w = "#f2f2f2", wl = "#8c8c8c", k = "#141414", c = "#2f5fb8";
   const s = [];
-  s.push(`<path fill="#d52b1e" stroke="${GOLD.line}" stroke-width="1" d="M87,102 H113 V122 Q113,134 100,139 Q87,134 87,122 Z"/>`);
-  s.push(`<path fill="none" stroke="${GOLD.mid}" stroke-width="1.1" d="M88.6,103.6 H111.4 V122 Q111.4,132.6 100,137.3 Q88.6,132.6 88.6,122 Z"/>`);
-  // St George on horseback, in silver, riding to the viewer's left, and the dragon in black.
-  const w = "#f4f4f4", k = "#1f1f1f", c = "#3a63b8";
-  s.push(`<g transform="translate(200,0) scale(-1,1)">`);
-  s.push(`<path fill="${k}" d="M91,131 C94,127 98,129 101,128 C104,127 107,129 109,131 C106,130 104,131 101,131 C98,132 94,131 91,131 Z"/>`);
-  s.push(`<path fill="${w}" d="M94,120 C96,117 103,117 106,118 L109,114 L111,115 L109,120 C108,121 107,122 106,122 L106,127 L105,127 L104.5,122.5 L97,123 L96,127.5 L95,127.5 L95,123 C93.5,122.5 93,121 94,120 Z"/>`);
-  s.push(`<path fill="${w}" d="M97,123 L95,126 L95.8,126.4 L98,123.5 Z M104,122.5 L106.5,125.5 L107.2,125 L105,122.3 Z"/>`);
-  s.push(`<path fill="${c}" d="M98,113 L95,118 L99,117.5 Z"/>`);
-  s.push(`<path fill="${w}" d="M98.5,117.5 L99,112.5 L101.5,112.5 L102,117.5 Z"/><circle cx="100.3" cy="110.8" r="1.6" fill="${w}"/>`);
-  s.push(`<path stroke="${w}" stroke-width="0.9" d="M103,107 L96,130"/>`);
+  s.push(`<g transform="translate(79,94) scale(0.42)">`);
+  s.push(`<path fill="#d52b1e" stroke="${GOLD.line}" stroke-width="2.4" d="M0,0 H100 V92 Q100,124 50,140 Q0,124 0,92 Z"/>`);
+  s.push(`<path fill="none" stroke="${GOLD.mid}" stroke-width="2.6" d="M4,4 H96 V92 Q96,120 50,135.5 Q4,120 4,92 Z"/>`);
+  // the dragon on its back: body, belly up, the tail curling up at the right,
+  // a spiked wing, legs in the air and open jaws at the left
+  s.push(`<path fill="${k}" d="M14,113 C18,108 25,108 29,111 C41,118 60,120 75,114 C84,110 89,103 87,95 C93,101 95,111 88,118 C75,129 45,130 27,124 C21,122 15,119 14,113 Z"/>`);
+  s.push(`<path fill="${k}" d="M41,117 L33,94 L41,101 L45,90 L50,101 L56,92 L58,104 L64,98 L62,116 Z"/>`);
+  s.push(`<path fill="${k}" d="M15,111 L3,101 L9,111 Z M15,116 L2,116 L12,120 Z"/>`);
+  s.push(`<path fill="none" stroke="${k}" stroke-width="3" stroke-linecap="round" d="M31,119 L27,107 M71,118 L74,106 M87,96 L83,88"/>`);
+  // the horse: body, neck and head, the raised forelegs and the hind legs on the dragon
+  s.push(`<g fill="${w}" stroke="${wl}" stroke-width="1.4" stroke-linejoin="round">`);
+  s.push(`<path fill="none" stroke="${w}" stroke-width="5" stroke-linecap="round" d="M78,67 C89,66 95,76 92,91"/>`);
+  s.push(`<path stroke="none" d="M39,78 L29,85 L22,80 L25,77 L29,80 L37,72 Z M45,80 L37,93 L30,92 L31,88 L35,89 L41,76 Z"/>`);
+  s.push(`<path stroke="none" d="M64,79 L70,99 L67,110 L72,110 L75,99 L70,78 Z M72,77 L81,96 L80,107 L85,107 L86,95 L79,75 Z"/>`);
+  s.push(`<ellipse cx="57" cy="71" rx="22" ry="11.5"/>`);
+  s.push(`<path d="M44,64 C39,55 35,47 31,41 L30,35 L27,39 C24,38 21,40 19,43 L12,52 C12,56 15,57 18,56 L25,52 C27,59 30,68 38,79 Z"/>`);
+  s.push(`</g>`);
+  // the rider: cloak, body, head, leg; the spear from his raised hand into the dragon's jaws
+  s.push(`<path fill="${c}" d="M57,40 C70,41 81,50 86,63 C77,61 68,59 60,53 Z"/>`);
+  s.push(`<path fill="${w}" stroke="${wl}" stroke-width="1.2" d="M51,62 L49,43 C49,37 61,37 61,43 L63,62 Z M53,61 L49,76 L44,79 L46,81 L53,79 L58,63 Z"/>`);
+  s.push(`<circle cx="55" cy="32.5" r="5.8" fill="${w}" stroke="${wl}" stroke-width="1.2"/>`);
+  s.push(`<path fill="none" stroke="${wl}" stroke-width="4" stroke-linecap="round" d="M70,22 L17,111"/>`);
+  s.push(`<path fill="none" stroke="${w}" stroke-width="2.4" stroke-linecap="round" d="M70,22 L17,111"/>`);
+  s.push(`<path fill="${w}" stroke="${wl}" stroke-width="1" d="M18.5,108.5 L11,118 L14,106.8 Z"/>`);
+  s.push(`<path fill="${w}" stroke="${wl}" stroke-width="1.2" d="M56,45 L51,53 L55,55 L59,48 Z"/>`);
   s.push(`</g>`);
   return s.join("\n");
 }
@@ -146,6 +180,7 @@ export function eagle(id = "e", { withShield = true } = {}) {
   .${id} .g2 { fill: url(#${id}-g2); stroke: ${GOLD.line}; stroke-width: 0.9; stroke-linejoin: round; }
   .${id} .rib { fill: none; stroke: ${GOLD.line}; stroke-width: 0.6; stroke-linecap: round; opacity: 0.7; }
   .${id} .scale { fill: none; stroke: ${GOLD.line}; stroke-width: 0.7; stroke-linecap: round; }
+  .${id} .pearl { fill: ${GOLD.light}; stroke: ${GOLD.line}; stroke-width: 0.3; }
   .${id} .jewel { fill: ${GOLD.dark}; stroke: ${GOLD.line}; stroke-width: 0.4; }
   .${id} .tongue { fill: #b3160c; stroke: ${GOLD.line}; stroke-width: 0.5; }
   .${id} .ribbon { fill: none; stroke: ${GOLD.mid}; stroke-width: 2.6; stroke-linecap: round; }

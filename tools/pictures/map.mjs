@@ -17,6 +17,37 @@ const countries = feature(topo, topo.objects.countries).features;
 const russia = countries.find((f) => f.id === RUSSIA_ID);
 if (!russia) throw new Error("Russia (ISO 3166 numeric 643) not found in the data");
 const others = countries.filter((f) => f.id !== RUSSIA_ID);
+const UKRAINE_ID = "804";
+const ukraine = countries.find((f) => f.id === UKRAINE_ID);
+if (!ukraine) throw new Error("Ukraine (ISO 3166 numeric 804) not found in the data");
+
+// Natural Earth draws Crimea inside the Russian outline (its de facto view).
+// The map hatches it instead, as disputed: Russia annexed it in 2014, the UN
+// General Assembly (resolution 68/262) holds it to be part of Ukraine.
+const inCrimea = (poly) => {
+  const ring = poly[0];
+  const lon = ring.reduce((a, c) => a + c[0], 0) / ring.length;
+  const lat = ring.reduce((a, c) => a + c[1], 0) / ring.length;
+  return lon > 32 && lon < 36.6 && lat > 44 && lat < 46.3;
+};
+const crimeaPolys = russia.geometry.coordinates.filter(inCrimea);
+if (crimeaPolys.length !== 1) throw new Error("expected one Crimean polygon in the Russian outline");
+const crimea = { type: "Feature", geometry: { type: "MultiPolygon", coordinates: crimeaPolys } };
+const russiaProper = { type: "Feature", id: RUSSIA_ID,
+  geometry: { type: "MultiPolygon", coordinates: russia.geometry.coordinates.filter((p) => !inCrimea(p)) } };
+
+// The Donetsk, Luhansk, Zaporizhzhia and Kherson regions, whose annexation
+// Russia declared in 2022 (not recognised: UN General Assembly resolution
+// ES-11/4). Natural Earth has no regional borders at this scale, so their
+// outer line inside Ukraine is traced here by hand, coarsely, along the
+// borders with the Mykolaiv, Dnipropetrovsk and Kharkiv regions; the rest of
+// the outline comes from Ukraine's own shape, which clips this polygon.
+const annexed2022 = { type: "Feature", geometry: { type: "Polygon", coordinates: [[
+  [31.45, 45.2], [31.45, 46.45], [31.95, 46.75], [32.35, 46.95], [32.75, 47.15], [33.15, 47.45],
+  [33.6, 47.6], [34.2, 47.55], [34.75, 47.7], [35.15, 47.95], [35.5, 48.1], [36.1, 48.05],
+  [36.55, 48.25], [36.85, 48.55], [37.1, 48.95], [37.65, 49.1], [38.15, 49.45], [38.05, 49.85],
+  [38.4, 50.3], [41.5, 50.3], [41.5, 45.2], [31.45, 45.2],
+]] } };
 
 // Equal-area conic with standard parallels 52 and 64 degrees north, centred on
 // 100 degrees east: the rotation keeps Chukotka (which crosses the 180th
@@ -68,7 +99,14 @@ out.push(`<path d="${d(graticule())}" fill="none" stroke="#ffffff" stroke-opacit
 out.push(`<path d="${d({ type: "FeatureCollection", features: others })}" fill="${land}" stroke="none"/>`);
 out.push(`<path d="${d(borders)}" fill="none" stroke="${landEdge}" stroke-width="0.6"/>`);
 out.push(`<path d="${d(coastOthers)}" fill="none" stroke="#9fb6c6" stroke-width="0.5"/>`);
-out.push(`<path d="${d(russia)}" fill="${rus}" stroke="${rusEdge}" stroke-width="0.8" stroke-linejoin="round"/>`);
+out.push(`<path d="${d(russiaProper)}" fill="${rus}" stroke="${rusEdge}" stroke-width="0.8" stroke-linejoin="round"/>`);
+// disputed territory: Russia's colour in stripes over the neutral land, edged with a dashed line
+out.push(`<defs><pattern id="disputed" patternUnits="userSpaceOnUse" width="3.4" height="3.4" patternTransform="rotate(45)">
+<rect width="3.4" height="3.4" fill="${land}"/><rect width="1.7" height="3.4" fill="${rus}"/></pattern>
+<clipPath id="ukraine"><path d="${d(ukraine)}"/></clipPath></defs>`);
+out.push(`<path d="${d(annexed2022)}" fill="url(#disputed)" clip-path="url(#ukraine)"/>`);
+out.push(`<path d="${d(crimea)}" fill="url(#disputed)" stroke="${rusEdge}" stroke-width="0.6" stroke-dasharray="1.6 1.2"/>`);
+out.push(`<path d="${d(annexed2022)}" fill="none" stroke="${rusEdge}" stroke-width="0.6" stroke-dasharray="1.6 1.2" clip-path="url(#ukraine)"/>`);
 for (const [[x, y], s, size] of oceanLabels) {
   out.push(text(x, y, s, `font-size="${size}" font-style="italic" fill="${seaText}" text-anchor="middle"`));
 }
@@ -80,6 +118,12 @@ out.push(text(r2(moscow[0] + 7), r2(moscow[1] + 4), "Москва",
 // Title
 out.push(text(16, 30, "Российская Федерация",
   `font-size="20" font-weight="bold" fill="#5a1f16" stroke="#ffffff" stroke-opacity="0.8" stroke-width="4" stroke-linejoin="round" paint-order="stroke"`));
+// legend line for the hatching
+const lx = 10, ly = H - 24;
+out.push(`<rect x="${lx}" y="${ly}" width="600" height="17" rx="2" fill="#ffffff" fill-opacity="0.88" stroke="#9a9488" stroke-width="0.6"/>`);
+out.push(`<rect x="${lx + 5}" y="${ly + 3.5}" width="16" height="10" fill="url(#disputed)" stroke="${rusEdge}" stroke-width="0.6" stroke-dasharray="1.6 1.2"/>`);
+out.push(text(lx + 27, ly + 12.5, "Территория Украины, присоединение которой Россией (Крым — 2014, четыре области — 2022) не признано Ген. Ассамблеей ООН",
+  `font-size="9" fill="#1d1d1d"`));
 out.push(`<rect x="0.5" y="0.5" width="${W - 1}" height="${H - 1}" fill="none" stroke="#7f8c96" stroke-width="1"/>`);
 out.push(`</svg>`);
 process.stdout.write(out.join("\n") + "\n");

@@ -157,51 +157,66 @@ ${band(176 + 40, RED)}
 <rect x="1" y="1" width="${n - 2}" height="${n - 2}" rx="10" fill="none" stroke="#c9d3e6" stroke-width="1.5"/>`);
 }
 
-// Government: a classical facade with columns and the flag on top.
+// Government: the White House (Дом Правительства) on the Krasnopresnenskaya
+// embankment: a white tower with a clock and the flag on top, standing on a
+// wide, stepped base, seen from across the Moskva river.
 function government() {
   const n = 257;
-  const stone = "#f3efe6", shade = "#d9d2c2", line = "#8a826f";
-  const cols = [];
-  const colW = 16, c0 = 46, gap = (211 - c0 - colW) / 5;
-  for (let i = 0; i < 6; i++) {
-    const x = c0 + i * gap;
-    cols.push(`<rect x="${f(x)}" y="132" width="${colW}" height="70" fill="url(#col)" stroke="${line}" stroke-width="0.8"/>`);
-    cols.push(`<rect x="${f(x - 3)}" y="127" width="${colW + 6}" height="5" fill="${stone}" stroke="${line}" stroke-width="0.8"/>`);
-    cols.push(`<rect x="${f(x - 3)}" y="202" width="${colW + 6}" height="5" fill="${stone}" stroke="${line}" stroke-width="0.8"/>`);
-    for (const dx of [4, 8, 12]) cols.push(`<path d="M${f(x + dx)},134 V200" stroke="${shade}" stroke-width="0.9"/>`);
-  }
+  const white = "#f7f6f2", side = "#dcdad3", edge = "#8d8b84", glass = "#8fa4b8", glassDark = "#6d8195";
+  const out = [];
+  // rows of windows: a band of small dark panes over a width, row after row
+  const windows = (x0, x1, y0, rows, rowH, pitch, w, h, colour) => {
+    const s = [];
+    for (let r = 0; r < rows; r++) {
+      const y = y0 + r * rowH;
+      for (let x = x0; x + w <= x1 + 0.01; x += pitch) s.push(`M${f(x)},${f(y)} h${w} v${h} h-${w} Z`);
+    }
+    return `<path d="${s.join(" ")}" fill="${colour}"/>`;
+  };
+  out.push(`<rect width="${n}" height="${n}" fill="url(#sky)"/>`);
+  // trees behind the building and along the embankment
+  out.push(`<path d="M0,178 C10,168 22,172 30,166 C40,160 52,170 60,168 L60,196 L0,196 Z M197,168 C206,162 216,170 226,164 C236,158 248,168 257,166 L257,196 L197,196 Z" fill="#7f9d6a"/>`);
+  // the tower: body, the slightly set-back top storey, the clock and the flag
+  out.push(`<rect x="101" y="62" width="55" height="84" fill="${white}" stroke="${edge}" stroke-width="0.8"/>`);
+  out.push(`<rect x="101" y="62" width="8" height="84" fill="${side}"/><rect x="148" y="62" width="8" height="84" fill="${side}"/>`);
+  out.push(windows(111.5, 146, 67, 13, 6, 4.5, 2.6, 3.6, glass));
+  out.push(`<rect x="106" y="50" width="45" height="12" fill="${white}" stroke="${edge}" stroke-width="0.8"/>`);
+  out.push(`<rect x="103" y="60" width="51" height="3" fill="${side}" stroke="${edge}" stroke-width="0.5"/>`);
+  out.push(`<circle cx="128.5" cy="55.5" r="4.6" fill="#ffffff" stroke="#2b2b2b" stroke-width="1"/>`);
+  out.push(`<path d="M128.5,55.5 V52.3 M128.5,55.5 L131,56.8" stroke="#2b2b2b" stroke-width="0.8" stroke-linecap="round"/>`);
+  out.push(`<rect x="116" y="44" width="25" height="6" fill="${white}" stroke="${edge}" stroke-width="0.7"/>`);
+  out.push(`<path d="M128.5,44 V14" stroke="#6b6b6b" stroke-width="1.4"/>`);
+  out.push(`<circle cx="128.5" cy="13.5" r="1.4" fill="${GOLD.mid}"/>`);
+  out.push(`<path d="M129.2,15 C136,13 142,18 150,15 V21 C142,24 136,19 129.2,21 Z" fill="${WHITE}" stroke="#b0b0b0" stroke-width="0.4"/>`);
+  out.push(`<path d="M129.2,21 C136,19 142,24 150,21 V27 C142,30 136,25 129.2,27 Z" fill="${BLUE}"/>`);
+  out.push(`<path d="M129.2,27 C136,25 142,30 150,27 V33 C142,36 136,31 129.2,33 Z" fill="${RED}"/>`);
+  // the base: a wide block in three steps, its middle part in front of the tower
+  out.push(`<rect x="18" y="164" width="221" height="34" fill="${white}" stroke="${edge}" stroke-width="0.8"/>`);
+  out.push(windows(22, 235, 168, 4, 7.5, 4.2, 2.4, 4, glass));
+  out.push(`<rect x="44" y="150" width="169" height="16" fill="${white}" stroke="${edge}" stroke-width="0.8"/>`);
+  out.push(windows(48, 209, 154, 2, 6.5, 4.2, 2.4, 3.6, glass));
+  out.push(`<rect x="74" y="138" width="109" height="14" fill="${white}" stroke="${edge}" stroke-width="0.8"/>`);
+  out.push(windows(78, 179, 141.5, 2, 6, 4.2, 2.4, 3.4, glass));
+  out.push(`<path d="M18,164 H239 M44,150 H213 M74,138 H183" stroke="${edge}" stroke-width="1.2"/>`);
+  // the central entrance: a tall dark glazed bay under the tower, with steps
+  out.push(`<rect x="116" y="152" width="25" height="46" fill="${glassDark}" stroke="${edge}" stroke-width="0.6"/>`);
+  out.push(`<path d="M122.25,152 V198 M128.5,152 V198 M134.75,152 V198" stroke="#a9bccd" stroke-width="0.6"/>`);
+  out.push(`<path d="M104,198 L110,191 H147 L153,198 Z" fill="${side}" stroke="${edge}" stroke-width="0.6"/>`);
+  // the embankment, the river and the caption
+  out.push(`<rect x="0" y="198" width="${n}" height="8" fill="#b9b5aa"/>`);
+  out.push(`<path d="M0,198 H${n}" stroke="#8a867c" stroke-width="1"/>`);
+  out.push(`<rect x="0" y="206" width="${n}" height="22" fill="url(#river)"/>`);
+  out.push(`<path d="M20,214 H60 M90,220 H140 M170,213 H230" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.2"/>`);
+  out.push(`<rect x="0" y="228" width="${n}" height="29" fill="#ffffff"/>`);
+  out.push(`<text x="128.5" y="247" text-anchor="middle" font-size="13" font-weight="bold" fill="#2b3a2a">Дом Правительства</text>`);
   const defs = `
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#9cc4ea"/><stop offset="1" stop-color="#e4f0fa"/>
 </linearGradient>
-<linearGradient id="col" x1="0" y1="0" x2="1" y2="0">
-  <stop offset="0" stop-color="#ddd6c6"/><stop offset="0.4" stop-color="#fbf9f4"/><stop offset="1" stop-color="#cfc7b5"/>
+<linearGradient id="river" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#5f86a8"/><stop offset="1" stop-color="#86a9c6"/>
 </linearGradient>`;
-  return svg(n, n, `<rect width="${n}" height="${n}" fill="url(#sky)"/>
-<rect y="222" width="${n}" height="35" fill="#b9c3a8"/>
-<!-- flag on the roof -->
-<path d="M128.5,30 V82" stroke="#6b6b6b" stroke-width="2.2"/>
-<circle cx="128.5" cy="29" r="2.2" fill="${GOLD.mid}" stroke="#7a5a10" stroke-width="0.6"/>
-<path d="M129.5,33 C140,29 150,37 162,33 C170,30 176,32 181,34 V41 C176,39 170,37 162,40 C150,44 140,36 129.5,40 Z" fill="${WHITE}" stroke="#b0b0b0" stroke-width="0.5"/>
-<path d="M129.5,40 C140,36 150,44 162,40 C170,37 176,39 181,41 V48 C176,46 170,44 162,47 C150,51 140,43 129.5,47 Z" fill="${BLUE}"/>
-<path d="M129.5,47 C140,43 150,51 162,47 C170,44 176,46 181,48 V55 C176,53 170,51 162,54 C150,58 140,50 129.5,54 Z" fill="${RED}"/>
-<!-- pediment -->
-<path d="M30,112 L128.5,72 L227,112 Z" fill="${stone}" stroke="${line}" stroke-width="1"/>
-<path d="M48,108 L128.5,80 L209,108 Z" fill="${shade}" stroke="${line}" stroke-width="0.7"/>
-<ellipse cx="128.5" cy="97" rx="9" ry="8" fill="${GOLD.mid}" stroke="#7a5a10" stroke-width="0.8"/>
-<path d="M124,99 L128.5,91 L133,99 Z" fill="#7a5a10" opacity="0.5"/>
-<!-- entablature -->
-<rect x="26" y="112" width="205" height="8" fill="${stone}" stroke="${line}" stroke-width="1"/>
-<rect x="30" y="120" width="197" height="7" fill="${shade}" stroke="${line}" stroke-width="0.8"/>
-<rect x="34" y="132" width="189" height="70" fill="#cfc6b2"/>
-<rect x="116" y="160" width="25" height="42" fill="#8c6a44" stroke="#5e4428" stroke-width="0.8"/>
-<path d="M128.5,160 V202" stroke="#5e4428" stroke-width="0.8"/>
-${cols.join("\n")}
-<!-- steps -->
-<rect x="24" y="207" width="209" height="6" fill="${stone}" stroke="${line}" stroke-width="0.8"/>
-<rect x="18" y="213" width="221" height="6" fill="${stone}" stroke="${line}" stroke-width="0.8"/>
-<rect x="12" y="219" width="233" height="6" fill="${stone}" stroke="${line}" stroke-width="0.8"/>
-<text x="128.5" y="246" text-anchor="middle" font-size="13" font-weight="bold" fill="#2b3a2a">Правительство</text>`, defs);
+  return svg(n, n, out.join("\n"), defs);
 }
 
 function person(cx, cy, s, colour) {
@@ -209,71 +224,98 @@ function person(cx, cy, s, colour) {
 <path d="M${f(cx - 10 * s)},${f(cy + 11 * s)} V${f(cy + 5 * s)} C${f(cx - 10 * s)},${f(cy - 1 * s)} ${f(cx - 6 * s)},${f(cy - 1 * s)} ${f(cx)},${f(cy - 1 * s)} C${f(cx + 6 * s)},${f(cy - 1 * s)} ${f(cx + 10 * s)},${f(cy - 1 * s)} ${f(cx + 10 * s)},${f(cy + 5 * s)} V${f(cy + 11 * s)} Z" fill="${colour}"/>`;
 }
 
-// Deputies: a chart with one box on top and four boxes below.
+// Deputies: the Chairman on top; below him the First Deputy Chairman and a row
+// of the nine Deputy Chairmen, as in the Government formed in May 2024.
 function deputies() {
-  const n = 257, ink = "#2a2a2a", pale = "#e6edf8";
+  const n = 257, ink = "#2a2a2a", pale = "#e6edf8", wire = "#555555";
   const out = [];
   out.push(`<rect width="${n}" height="${n}" fill="#ffffff"/>`);
-  // connectors
-  const xs = [36, 97, 160, 221];
-  out.push(`<path d="M128,92 V128 M${xs[0]},128 H${xs[3]} ${xs.map((x) => `M${x},128 V150`).join(" ")}" stroke="#555555" stroke-width="2" fill="none" shape-rendering="crispEdges"/>`);
-  // top box
-  out.push(`<rect x="58" y="22" width="140" height="70" rx="6" fill="${BLUE}" stroke="#002a7a" stroke-width="2"/>`);
-  out.push(person(128, 46, 1.25, "#ffffff"));
-  out.push(`<text x="128" y="84" text-anchor="middle" font-size="12" font-weight="bold" fill="#ffffff">Председатель</text>`);
-  // lower boxes
-  for (const x of xs) {
-    out.push(`<rect x="${x - 26}" y="150" width="52" height="56" rx="5" fill="${pale}" stroke="${BLUE}" stroke-width="2"/>`);
-    out.push(person(x, 176, 1.05, BLUE));
-  }
-  out.push(`<text x="128" y="232" text-anchor="middle" font-size="14" font-weight="bold" fill="${ink}">Заместители</text>`);
-  out.push(`<path d="M40,242 H216" stroke="${RED}" stroke-width="2" shape-rendering="crispEdges"/>`);
+  const xs = [];
+  for (let i = 0; i < 9; i++) xs.push(Math.round(16 + i * (241 - 16) / 8));
+  const bus = 70, rowBus = 136, rowTop = 144;
+  // connectors: the Chairman's line down to a bus, the First Deputy in the middle,
+  // the bus's ends down to the row of deputies
+  out.push(`<path d="M128,52 V${bus} M${xs[0]},${bus} H${xs[8]} M128,${bus} V80 M${xs[0]},${bus} V${rowBus} M${xs[8]},${bus} V${rowBus} M${xs[0]},${rowBus} H${xs[8]} ${xs.map((x) => `M${x},${rowBus} V${rowTop}`).join(" ")}" stroke="${wire}" stroke-width="2" fill="none" shape-rendering="crispEdges"/>`);
+  // the Chairman
+  out.push(`<rect x="62" y="6" width="132" height="46" rx="6" fill="${BLUE}" stroke="#002a7a" stroke-width="2"/>`);
+  out.push(person(128, 21, 0.85, "#ffffff"));
+  out.push(`<text x="128" y="45" text-anchor="middle" font-size="11.5" font-weight="bold" fill="#ffffff">Председатель</text>`);
+  // the First Deputy Chairman
+  out.push(`<rect x="54" y="80" width="148" height="42" rx="5" fill="#c9d8f2" stroke="${BLUE}" stroke-width="2"/>`);
+  out.push(person(128, 94, 0.72, BLUE));
+  out.push(`<text x="128" y="116" text-anchor="middle" font-size="10.5" font-weight="bold" fill="${ink}">Первый заместитель</text>`);
+  // nine Deputy Chairmen
+  xs.forEach((x, i) => {
+    out.push(`<rect x="${x - 11}" y="${rowTop}" width="22" height="34" rx="3" fill="${pale}" stroke="${BLUE}" stroke-width="1.6"/>`);
+    out.push(person(x, rowTop + 14, 0.62, BLUE));
+    out.push(`<text x="${x}" y="${rowTop + 31}" text-anchor="middle" font-size="7.5" font-weight="bold" fill="${ink}">${i + 1}</text>`);
+  });
+  out.push(`<text x="128" y="204" text-anchor="middle" font-size="13" font-weight="bold" fill="${ink}">Заместители</text>`);
+  out.push(`<text x="128" y="220" text-anchor="middle" font-size="10.5" fill="${ink}">первый заместитель</text>`);
+  out.push(`<text x="128" y="234" text-anchor="middle" font-size="10.5" fill="${ink}">и девять заместителей (2024)</text>`);
+  out.push(`<path d="M40,244 H216" stroke="${RED}" stroke-width="2" shape-rendering="crispEdges"/>`);
   return svg(n, n, out.join("\n"));
 }
 
-// Timeline of the presidents, 1991 to 2024.
+// Timeline of the presidents, 1991 to 2030: the current term runs to 2030 and
+// a mark shows the present («н. в.», настоящее время), 2025.
 function timeline() {
   const n = 257, ink = "#222222";
-  const xa = 16, xb = 236, y = 150;
-  const X = (year) => xa + (year - 1991) * (xb - xa) / (2024 - 1991);
+  const xa = 14, xb = 234, y = 150, now = 2025;
+  const X = (year) => xa + (year - 1991) * (xb - xa) / (2030 - 1991);
   const terms = [
     [1991, 2000, "Ельцин", "#3b6fc4", 1],
     [2000, 2008, "Путин", RED, 1],
     [2008, 2012, "Медведев", "#2a9d6b", 2],
-    [2012, 2024, "Путин", RED, 1],
+    [2012, 2030, "Путин", RED, 1],
   ];
   const out = [];
   out.push(`<rect width="${n}" height="${n}" fill="#ffffff"/>`);
+  out.push(`<defs><pattern id="ahead" patternUnits="userSpaceOnUse" width="4" height="4" patternTransform="rotate(45)">
+<rect width="4" height="4" fill="#f3b2ab"/><rect width="2" height="4" fill="${RED}"/></pattern></defs>`);
   out.push(`<text x="128.5" y="30" text-anchor="middle" font-size="16" font-weight="bold" fill="${ink}">Президенты России</text>`);
   out.push(`<path d="M40,40 H217" stroke="${BLUE}" stroke-width="2" shape-rendering="crispEdges"/>`);
   for (const [a, b, name, colour, level] of terms) {
-    out.push(`<rect x="${f(X(a))}" y="${y - 16}" width="${f(X(b) - X(a))}" height="16" fill="${colour}" shape-rendering="crispEdges"/>`);
-    const cx = (X(a) + X(b)) / 2;
+    const solidEnd = Math.min(b, now);
+    out.push(`<rect x="${f(X(a))}" y="${y - 16}" width="${f(X(solidEnd) - X(a))}" height="16" fill="${colour}" shape-rendering="crispEdges"/>`);
+    if (b > now) {
+      // the rest of the current term, still ahead
+      out.push(`<rect x="${f(X(now))}" y="${y - 16}" width="${f(X(b) - X(now))}" height="16" fill="url(#ahead)" shape-rendering="crispEdges"/>`);
+    }
+    const cx = (X(a) + X(solidEnd)) / 2;
     if (level === 1) {
-      out.push(`<text x="${f(cx)}" y="${y - 24}" text-anchor="middle" font-size="12" font-weight="bold" fill="${ink}">${name}</text>`);
+      out.push(`<text x="${f(cx)}" y="${y - 24}" text-anchor="middle" font-size="11" font-weight="bold" fill="${ink}">${name}</text>`);
     } else {
       out.push(`<path d="M${f(cx)},${y - 17} V${y - 50}" stroke="${colour}" stroke-width="1.5" shape-rendering="crispEdges"/>`);
-      out.push(`<text x="${f(cx)}" y="${y - 55}" text-anchor="middle" font-size="12" font-weight="bold" fill="${ink}">${name}</text>`);
+      out.push(`<text x="${f(cx)}" y="${y - 55}" text-anchor="middle" font-size="11" font-weight="bold" fill="${ink}">${name}</text>`);
     }
   }
+  // the present: a thin line over the bar with «н. в.» above it
+  const xn = Math.round(X(now));
+  out.push(`<path d="M${xn},${y - 17} V${y - 50}" stroke="${ink}" stroke-width="1" stroke-dasharray="3 2" shape-rendering="crispEdges"/>`);
+  out.push(`<text x="${xn}" y="${y - 55}" text-anchor="middle" font-size="11" font-weight="bold" fill="${ink}">н. в.</text>`);
   // the axis with a tick for every year and long marks with labels
   const minor = [];
-  for (let yr = 1991; yr <= 2024; yr++) minor.push(`M${f(X(yr))},${y} V${y + 4}`);
+  for (let yr = 1991; yr <= 2030; yr++) minor.push(`M${f(X(yr))},${y} V${y + 4}`);
   out.push(`<path d="M${xa - 2},${y} H${xb + 10}" stroke="${ink}" stroke-width="2" shape-rendering="crispEdges"/>`);
   out.push(`<path d="M${xb + 16},${y} L${xb + 8},${y - 4} L${xb + 8},${y + 4} Z" fill="${ink}"/>`);
   out.push(`<path d="${minor.join(" ")}" stroke="#777777" stroke-width="1" shape-rendering="crispEdges"/>`);
-  const marks = [1991, 2000, 2008, 2012, 2024];
-  out.push(`<path d="${marks.map((yr) => `M${Math.round(X(yr))},${y - 20} V${y + 9}`).join(" ")}" stroke="${ink}" stroke-width="2" shape-rendering="crispEdges"/>`);
+  // marks too close for their labels to stand side by side get a longer tick and a lower label
+  const marks = [1991, 2000, 2008, 2012, 2024, 2030], lower = new Set([2008]);
+  out.push(`<path d="${marks.map((yr) => `M${Math.round(X(yr))},${y - 20} V${y + (lower.has(yr) ? 21 : 9)}`).join(" ")}" stroke="${ink}" stroke-width="2" shape-rendering="crispEdges"/>`);
   for (const yr of marks) {
-    out.push(`<text x="${f(X(yr))}" y="${y + 22}" text-anchor="middle" font-family="DejaVu Sans Condensed, DejaVu Sans" font-stretch="condensed" font-size="9.5" fill="${ink}">${yr}</text>`);
+    out.push(`<text x="${f(X(yr))}" y="${y + (lower.has(yr) ? 33 : 22)}" text-anchor="middle" font-family="DejaVu Sans Condensed, DejaVu Sans" font-stretch="condensed" font-size="9.5" fill="${ink}">${yr}</text>`);
   }
   // legend
-  const legend = [["Б. Н. Ельцин", "#3b6fc4", "1991–1999"], ["В. В. Путин", RED, "2000–2008, с 2012"], ["Д. А. Медведев", "#2a9d6b", "2008–2012"]];
+  const legend = [["Б. Н. Ельцин", "#3b6fc4", "1991–1999"], ["В. В. Путин", RED, "2000–2008, 2012 — н. в."], ["Д. А. Медведев", "#2a9d6b", "2008–2012"]];
   legend.forEach(([who, colour, years], i) => {
-    const ly = 198 + i * 17;
+    const ly = 198 + i * 15;
     out.push(`<rect x="18" y="${ly - 9}" width="10" height="10" fill="${colour}" shape-rendering="crispEdges"/>`);
     out.push(`<text x="34" y="${ly}" font-size="10.5" fill="${ink}"><tspan font-weight="bold">${who}</tspan> ${years}</text>`);
   });
+  const ly = 198 + 3 * 15;
+  out.push(`<rect x="18" y="${ly - 9}" width="10" height="10" fill="url(#ahead)" shape-rendering="crispEdges"/>`);
+  out.push(`<text x="34" y="${ly}" font-size="10.5" fill="${ink}">срок полномочий до 2030 года</text>`);
   return svg(n, n, out.join("\n"));
 }
 
