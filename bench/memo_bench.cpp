@@ -1,15 +1,16 @@
 // A whole text load into a reading pane against what the toolkit alone spends on it: setting the
 // already decoded text on the same pane. Both alternate two 8 MiB texts, so that the pane really
-// changes every time. Usage: bench_memo <inputs directory> [benchmark options]; the texts are
+// changes every time. Then the worst texts the pane takes, each at the capacity, from the click
+// to the text shown. Usage: bench_memo <inputs directory> [benchmark options]; the texts are
 // text-a.txt and text-b.txt there.
-#include "content/line_breaks.h"
 #include "content/text_file.h"
-#include "content/windows1251.h"
 #include "controls/tmemo.h"
 #include "controls/tmemo_strings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -34,7 +35,7 @@ void loadFromFile(benchmark::State& state) {
 }
 
 QString decodedText(const char* name) {
-    return decodeWindows1251(normalizeLineBreaks(readTextFile(name, kMemoCapacity)));
+    return readText(name).shown;
 }
 
 void setPlainText(benchmark::State& state) {
@@ -52,6 +53,67 @@ void setPlainTextUpdatesOff(benchmark::State& state) {
         pane().setUpdatesEnabled(false);
         pane().setPlainText(decoded[next++ % 2]);
         pane().setUpdatesEnabled(true);
+    }
+}
+
+// Lines of the longest length, made of a unit over and over, to as many bytes and lines as the
+// pane takes.
+QByteArray linesOf(const QByteArray& unit, std::size_t lineLength) {
+    const TextCapacity& capacity = kPaneCapacity;
+    QByteArray line = unit.repeated(qsizetype(lineLength / unit.size()));
+    line += "\r\n";
+    const std::size_t lines =
+        std::min(capacity.lines - 1, capacity.bytes / std::size_t(line.size()));
+    return line.repeated(qsizetype(lines));
+}
+
+QByteArray prose() {
+    QByteArray paragraph;
+    while (paragraph.size() < 448)
+        paragraph += "\xf1\xeb\xee\xe2\xee "; // "слово "
+    return linesOf(paragraph, std::size_t(paragraph.size()));
+}
+
+struct WorstText {
+    const char* name;
+    QByteArray (*make)();
+};
+
+const WorstText kWorstTexts[] = {
+    {"longest words",
+     [] {
+         const QByteArray word = QByteArray(qsizetype(kPaneCapacity.unbreakableRun), '\xe9') + " ";
+         return linesOf(word, kPaneCapacity.lineLength);
+     }},
+    {"line feeds only", [] { return QByteArray(qsizetype(kPaneCapacity.lines - 1), '\n'); }},
+    {"short words, longest lines", [] { return linesOf("ab ", kPaneCapacity.lineLength); }},
+    {"prose", prose},
+};
+
+// From the click to the text shown: the load, with its repaint, of a text that differs from the
+// pane's, which is emptied between the rounds.
+void loadWorstText(benchmark::State& state, const QString& name) {
+    for (auto _ : state) {
+        pane().Lines->LoadFromFile(name.toStdString());
+        state.PauseTiming();
+        pane().clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void registerWorstTexts(const QTemporaryDir& directory) {
+    int number = 0;
+    for (const WorstText& text : kWorstTexts) {
+        const QString path = directory.filePath(QString("worst-%1.txt").arg(++number));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.make()) < 0)
+            std::abort();
+        benchmark::RegisterBenchmark((std::string("memo/worst/") + text.name).c_str(),
+                                     loadWorstText, path)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
     }
 }
 
@@ -73,6 +135,8 @@ int main(int argc, char* argv[]) {
     benchmark::RegisterBenchmark("memo/set-plain-text-updates-off", setPlainTextUpdatesOff)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    const QTemporaryDir worstTexts;
+    registerWorstTexts(worstTexts);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,41 +1,34 @@
 #include "content/text_file.h"
 
+#include "content/byte_source.h"
 #include "content/content_file.h"
+#include "content/windows1251.h"
 #include "failures/exceptions.h"
 
-#include <cerrno>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
-// Reads until the buffer is full or the file ends: a file that shrank since its length was
-// taken yields what is there, one that grew yields the length it had.
-std::size_t readFully(int descriptor, char* buffer, std::size_t length) {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::read(descriptor, buffer + done, length - done);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseLastOSError(errno);
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
+[[noreturn]] void refuse() {
+    throw EInvalidOperation(messages::textExceedsCapacity);
 }
 
 } // namespace
 
-std::string readTextFile(const std::string& name, std::size_t capacity) {
-    return readTextFile(ContentFile(name), capacity);
+PaneText readText(const std::string& name, const TextCapacity& capacity) {
+    return readText(ContentFile(name), capacity);
 }
 
-std::string readTextFile(const ContentFile& file, std::size_t capacity) {
-    if (file.size() > capacity)
-        throw EInvalidOperation(messages::textExceedsCapacity);
+PaneText readText(const ContentFile& file, const TextCapacity& capacity) {
+    // Line breaks only ever grow a text, so a file longer than the capacity is beyond it.
+    if (file.size() > capacity.bytes)
+        refuse();
     std::string bytes(file.size(), '\0');
-    bytes.resize(readFully(file.descriptor(), bytes.data(), bytes.size()));
-    return bytes;
+    FileSource source(file.descriptor(), file.size());
+    bytes.resize(source.read(bytes.data(), bytes.size()));
+    const std::string_view whole(bytes);
+    const std::string_view shown = whole.substr(0, whole.find('\0'));
+    if (!measureText(shown, whole.substr(shown.size())).fitsIn(capacity))
+        refuse();
+    return {decodeWindows1251Lines(shown), shown.size() != whole.size()};
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-#include <cstddef>
+#include "content/text_capacity.h"
+
+#include <QString>
 #include <string>
 
 class ContentFile;
 
-// Reads a whole text content file into a byte string of its exact length, with one read.
-// A file longer than the capacity is refused before it is read, with EInvalidOperation
-// "Text exceeds memo capacity".
-std::string readTextFile(const std::string& name, std::size_t capacity);
+// A text as a reading pane takes it.
+struct PaneText {
+    QString shown;         // up to the first NUL, line breaks as CR LF
+    bool cutAtNul = false; // whether the file went on past a NUL, so that it is no pane's text
+};
+
+// The text a reading pane shows for a text content file: the file read whole with one read, its
+// line breaks made CR LF, decoded from Windows-1251 and cut at its first NUL. Raises EFOpenError
+// when the file cannot be opened, and EInvalidOperation "Text exceeds memo capacity" when the
+// text is beyond the capacity; a file longer than that is refused before it is read.
+PaneText readText(const std::string& name, const TextCapacity& capacity = kPaneCapacity);
 
 // The same for a file already open, from its start: the length it had when opened is read, or
 // less if it has shrunk since.
-std::string readTextFile(const ContentFile& file, std::size_t capacity);
+PaneText readText(const ContentFile& file, const TextCapacity& capacity = kPaneCapacity);

@@ -1,9 +1,6 @@
 #include "controls/tmemo.h"
 
-#include "content/line_breaks.h"
-#include "content/windows1251.h"
 #include "controls/tmemo_strings.h"
-#include "failures/exceptions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +16,7 @@ constexpr int kCaretBlinkTime = 5000;
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent), Lines(std::make_unique<TMemoStrings>(*this)) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
@@ -117,23 +115,13 @@ bool TMemo::holdsText(const QString& text) const {
     return text == (m_givenTextShown ? m_givenText : Text());
 }
 
-void TMemo::SetText(std::string text) {
-    // Only what comes before the first NUL is decoded; what follows counts for the capacity.
-    const std::string_view whole(text);
-    const std::string_view shownPart = whole.substr(0, whole.find('\0'));
-    QString shown = decodeWindows1251Lines(shownPart);
-    const std::string_view cutOff = whole.substr(shownPart.size());
-    // The pane never holds a NUL, so a text with one is never the pane's.
-    if (cutOff.empty() && holdsText(shown))
+void TMemo::SetText(PaneText text) {
+    if (!text.cutAtNul && holdsText(text.shown))
         return;
-    const std::size_t length = static_cast<std::size_t>(shown.size()) +
-                               (cutOff.empty() ? 0 : normalizeLineBreaks(cutOff).size());
-    if (length > kMemoCapacity)
-        throw EInvalidOperation(messages::textExceedsCapacity);
     setUpdatesEnabled(false);
-    setPlainText(shown);
+    setPlainText(text.shown);
     setUpdatesEnabled(true);
     repaint();
-    m_givenText = std::move(shown);
+    m_givenText = std::move(text.shown);
     m_givenTextShown = true;
 }

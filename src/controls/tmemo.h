@@ -1,18 +1,15 @@
 #pragma once
 
+#include "content/text_file.h"
+
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <cstddef>
 #include <memory>
-#include <string>
 
 class TMemoStrings;
 
-// The largest text a reading pane takes, in bytes after line-break normalisation. It bounds the
-// memory one text load can take.
-inline constexpr std::size_t kMemoCapacity = 16u << 20;
-
-// A reading pane: an editable plain-text field that wraps at its right edge, with a vertical
+// A reading pane: an editable plain-text field that wraps at its right edge (at blanks, and a
+// word longer than a line anywhere, as a Windows edit box wraps it), with a vertical
 // scroll bar always there, Tab moving the focus instead of inserting, and the selection hidden
 // while it has no focus. As on Windows, its caret stops blinking, and stays shown, once the pane
 // has had no key or mouse press for a few seconds.
@@ -29,11 +26,10 @@ public:
     // The pane's whole text, line breaks as CR LF.
     QString Text() const;
 
-    // Replaces the whole text with single-byte Windows-1251 text, shown from its beginning; a
-    // lone CR or LF in it counts as CR LF, and the pane takes it up to its first NUL byte. A text
-    // equal to the pane's own changes nothing, not even the caret or the scroll position. A text
-    // beyond the capacity is refused with EInvalidOperation and the pane keeps its text.
-    void SetText(std::string text);
+    // Replaces the whole text with a loaded one and shows it from its beginning, repainted at
+    // once. A text equal to the pane's own changes nothing, not even the caret or the scroll
+    // position; a text cut at a NUL is never the pane's own.
+    void SetText(PaneText text);
 
 protected:
     bool event(QEvent* event) override;

@@ -4,5 +4,5 @@
 #include "controls/tmemo.h"
 
 void TMemoStrings::LoadFromFile(const std::string& FileName) {
-    m_memo.SetText(readTextFile(FileName, kMemoCapacity));
+    m_memo.SetText(readText(FileName));
 }

@@ -18,12 +18,11 @@
 
 namespace {
 
-constexpr std::size_t kCapacity = 1 << 20;
-
+// Words of the alphabet, each ended by a blank.
 QByteArray numbered(int count) {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
-        bytes += static_cast<char>('a' + i % 26);
+        bytes += i % 27 == 26 ? ' ' : static_cast<char>('a' + i % 27);
     return bytes;
 }
 
@@ -115,8 +114,7 @@ private slots:
         const ContentFile file("1.4.txt");
         giveUpLease(file);
         rewrite("1.4.txt", after);
-        QCOMPARE(QByteArray::fromStdString(readTextFile(file, kCapacity)),
-                 after.left(before.size()));
+        QCOMPARE(readText(file).shown, QString::fromLatin1(after.left(before.size())));
     }
 
     // Pixel data cut short reads as zero past its end; a longer file is read to its old length.
@@ -167,8 +165,7 @@ private slots:
             else
                 QCOMPARE(::symlink("/dev/zero", name), 0);
         }
-        QCOMPARE(failureOf([] { readTextFile("2.3.txt", kCapacity); }),
-                 QString("Cannot open file 2.3.txt"));
+        QCOMPARE(failureOf([] { readText("2.3.txt"); }), QString("Cannot open file 2.3.txt"));
         QCOMPARE(failureOf([] { loadPictureFile("Gerb.bmp"); }),
                  QString("Cannot open file Gerb.bmp"));
     }
@@ -186,9 +183,9 @@ private slots:
         const pid_t reader = startChild([root] {
             if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
                 return 3;
-            if (!failureOf([] { readTextFile("4.txt", kCapacity); }).isEmpty())
+            if (!failureOf([] { readText("4.txt"); }).isEmpty())
                 return 2;
-            const QString refused = failureOf([] { readTextFile("3.txt", kCapacity); });
+            const QString refused = failureOf([] { readText("3.txt"); });
             return refused == "Cannot open file 3.txt" ? 0 : 1;
         });
         const int result = exitCodeOf(reader);
@@ -244,7 +241,7 @@ private slots:
                 return descriptor >= 0 && waited ? 0 : 1;
             });
             QTRY_VERIFY_WITH_TIMEOUT(leaseBreaking(), 10000);
-            QCOMPARE(QByteArray::fromStdString(readTextFile(file, kCapacity)), text);
+            QCOMPARE(readText(file).shown, QString::fromLatin1(text));
             QCOMPARE(::write(closing[1], "x", 1), 1);
         }
         QCOMPARE(exitCodeOf(writer), 0);

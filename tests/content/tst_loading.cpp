@@ -115,7 +115,7 @@ private slots:
     void textOverCapacityRefusedBeforeReading() {
         const ContentDirectory content;
         content.write("1.2.txt", "");
-        QVERIFY(QFile::resize("1.2.txt", qint64(kMemoCapacity) + 1));
+        QVERIFY(QFile::resize("1.2.txt", qint64(kPaneCapacity.bytes) + 1));
         TMemo memo;
         memo.setPlainText("kept");
         QCOMPARE(failureOf([&] { memo.Lines->LoadFromFile("1.2.txt"); }),

@@ -76,7 +76,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         SectionLikeWindow section;
         const QString text = "Первая строка\r\nВторая строка";
-        section.pane->SetText(windows1251(text).toStdString());
+        section.pane->SetText({text});
         QVERIFY(section.shown());
         clickInto(section.pane, QPoint(30, 5));
         const int caret = section.pane->textCursor().position();
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         SectionLikeWindow section;
-        section.pane->SetText(windows1251("Первая строка").toStdString());
+        section.pane->SetText({"Первая строка"});
         QVERIFY(section.shown());
         clickInto(section.pane, QPoint(5, 5));
         QTest::keyClick(section.pane, Qt::Key_Home);
@@ -116,7 +116,7 @@ private slots:
     void wrapsWithTheVerticalBarOnly() {
         SectionLikeWindow section;
         const QString paragraph = QString("Флаг России белый синий красный ").repeated(8);
-        section.pane->SetText(windows1251(paragraph).toStdString());
+        section.pane->SetText({paragraph});
         QVERIFY(section.shown());
 
         const QTextBlock block = section.pane->document()->firstBlock();
