@@ -4,6 +4,7 @@
 #include "program/entry_routine.h"
 #include "shell/application.h"
 #include "shell/desktop_identity.h"
+#include "shell/session_end.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     substituteMissingFonts();
     presentToDesktop();
     TApplication application;
+    const SessionEnd sessionEnd(application);
     if (whenReady)
         whenReady();
     return EntryRoutine();

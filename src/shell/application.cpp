@@ -42,12 +42,21 @@ void TApplication::Run() {
     if (!m_mainForm)
         return;
     m_mainForm->show();
-    QApplication::exec();
+    // A quit request taken by an error box's loop during start-up ends the message loop too.
+    if (!m_terminated)
+        QApplication::exec();
 }
 
 void TApplication::Terminate() {
+    // Queued on an object of this application's, so that a request left over when it is gone
+    // does nothing.
     QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        &m_windowRules,
+        [this] {
+            m_terminated = true;
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
 }
 
 void TApplication::HandleException(std::exception_ptr failure) noexcept {

@@ -63,6 +63,7 @@ private:
 
     QString m_title;
     QWidget* m_mainForm = nullptr;
+    bool m_terminated = false; // the quit request has been taken from the queue
     WindowRules m_windowRules{*this};
     std::vector<OwnedForm> m_forms;
 };

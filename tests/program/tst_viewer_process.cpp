@@ -1,0 +1,92 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+// Whether the process has its handlers for the session's signals in place: from then on they
+// no longer end it by default.
+bool catchesSessionSignals(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        const qulonglong wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGHUP - 1));
+        return (caught & wanted) == wanted;
+    }
+    return false;
+}
+
+// A copy of the bundled content, in which the viewer runs.
+struct ContentCopy {
+    ContentCopy() {
+        for (const QString& name : QDir(ROSSIYA_DATA_DIR).entryList(QDir::Files))
+            QFile::copy(QString(ROSSIYA_DATA_DIR "/") + name, directory.filePath(name));
+    }
+    QTemporaryDir directory;
+};
+
+// The viewer started in a content directory, then ended by a signal once it can take one.
+int endedBySignal(const QString& directory, const QStringList& arguments, int signal) {
+    QProcess viewer;
+    viewer.setWorkingDirectory(directory);
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer.start(ROSSIYA_VIEWER, arguments);
+    if (!viewer.waitForStarted())
+        return -1;
+    // Until then the signal would end it the default way, with 128 + its number.
+    for (int tries = 0; !catchesSessionSignals(viewer.processId()); ++tries) {
+        if (tries == 1000 || viewer.waitForFinished(10))
+            return -2; // it ended, or never got that far
+    }
+    ::kill(pid_t(viewer.processId()), signal);
+    if (!viewer.waitForFinished(30000) || viewer.exitStatus() != QProcess::NormalExit)
+        return -3;
+    return viewer.exitCode();
+}
+
+} // namespace
+
+// The viewer as a process: what it takes from the command line, how the session's end reaches
+// it, and the libraries it loads.
+class ViewerProcessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sessionEndGivesStatusZero_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("logout, shutdown: SIGTERM") << QStringList() << SIGTERM;
+        QTest::newRow("session gone: SIGHUP") << QStringList() << SIGHUP;
+        // Taken by the toolkit, either would end the viewer at once or change it.
+        QTest::newRow("toolkit option -platform ignored")
+            << QStringList{"-platform", "nonexistent"} << SIGTERM;
+        QTest::newRow("toolkit option -stylesheet ignored")
+            << QStringList{"-stylesheet", "/nonexistent.qss", "-qwindowtitle", "x"} << SIGTERM;
+    }
+    void sessionEndGivesStatusZero() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, signal);
+        const ContentCopy content;
+        QCOMPARE(endedBySignal(content.directory.path(), arguments, signal), 0);
+    }
+
+    // The loader looks for libraries in the current directory when a run path has an empty or
+    // relative entry; the viewer's is the content directory.
+    void librariesPlantedAmongTheContentAreNotLoaded() {
+        const ContentCopy content;
+        for (const char* name : {"libxcb.so.1", "libQt6Core.so.6", "libstdc++.so.6", "libc.so.6"})
+            QVERIFY(QFile::copy(ROSSIYA_PLANTED_LIBRARY, content.directory.filePath(name)));
+        QCOMPARE(endedBySignal(content.directory.path(), {}, SIGTERM), 0);
+        QVERIFY(!QFile::exists(content.directory.filePath("planted-library-ran")));
+    }
+};
+
+QTEST_MAIN(ViewerProcessTest)
+#include "tst_viewer_process.moc"
