@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ public:
     // equal to the pane's own changes nothing, not even the caret or the scroll position. A text
     // beyond the capacity is refused with EInvalidOperation and the pane keeps its text.
     void SetText(std::string text);
+
+    // How long the caret blinks after the last input before it rests: Windows' five seconds,
+    // unless a test that would otherwise wait for them sets it shorter.
+    std::chrono::milliseconds caretRestTime() const { return m_caretRest.intervalAsDuration(); }
+    void setCaretRestTime(std::chrono::milliseconds time) { m_caretRest.setInterval(time); }
 
 protected:
     bool event(QEvent* event) override;
