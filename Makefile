@@ -1,44 +1,56 @@
 # Wrappers around CMake. `make run` starts the viewer on the bundled content, `make test` runs
-# every suite. Both install the Debian packages they need first (as root, or through sudo).
+# every suite. Each target first installs the Debian packages its purpose needs and no others
+# (tools/install-deps.sh; as root, or through sudo).
 
 BUILD_DIR ?= build
 VIEWER := $(BUILD_DIR)/Rossiya
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test sanitize bench fuzz fuzz-run clean
+.PHONY: build run test sanitize bench fuzz fuzz-run screenshots clean
 
-deps:
-	@tools/install-deps.sh
+# Configures and builds the given preset.
+define configure_and_build
+	cmake --preset $(1)
+	cmake --build --preset $(1) -j $(JOBS)
+endef
 
-build: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+build:
+	@tools/install-deps.sh run
+	$(call configure_and_build,release)
 
 run: build
 	cd data && ../$(VIEWER)
 
-test: build
+test:
+	@tools/install-deps.sh test
+	$(call configure_and_build,release)
 	ctest --preset release -j $(JOBS)
 
-sanitize: deps
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
+sanitize:
+	@tools/install-deps.sh test
+	$(call configure_and_build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
 
-bench: deps
-	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
+bench:
+	@tools/install-deps.sh bench
+	$(call configure_and_build,bench)
 	bench/run.sh build-bench
 
-fuzz: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+fuzz:
+	@tools/install-deps.sh fuzz
+	$(call configure_and_build,fuzz)
 
 # Every fuzz target for FUZZ_SECONDS on its committed corpus, side by side.
-fuzz-run: deps
+fuzz-run:
+	@tools/install-deps.sh fuzz
 	cmake --preset fuzz
 	JOBS=$(JOBS) fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# The README's screenshots, from the viewer that `make build` leaves.
+screenshots: build
+	@tools/install-deps.sh screenshots
+	tools/screenshots.sh $(VIEWER)
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz

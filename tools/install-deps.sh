@@ -1,11 +1,49 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing the viewer need, if missing.
+# Installs the Debian packages that a purpose needs, where missing, as root or through sudo.
+#   tools/install-deps.sh PURPOSE...
+#     run          build the viewer and run it; every other purpose includes it
+#     test         the suites, the real-window ones and the package's too (also for sanitize)
+#     bench        the benchmarks
+#     fuzz         the fuzz targets, built with clang
+#     screenshots  tools/screenshots.sh
 set -eu
 
-packages="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools
-    libgl-dev fonts-dejavu-core fonts-liberation2 libbenchmark-dev xvfb xauth openbox
-    x11-utils x11-xserver-utils xdotool libxcb1-dev dpkg-dev desktop-file-utils imagemagick optipng dbus
-    at-spi2-core python3-pyatspi"
+# The compiler and build tools, Qt (which brings OpenGL's headers and its own tools), xcb for the
+# window-manager hints Qt has no setting for, the free faces standing in for the layouts'
+# Windows faces, and Qt's own texts in the program's language.
+run="cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
+    qt6-translations-l10n"
+# An X session of the program's own (tools/x-session.sh): the virtual server, the window manager,
+# and the tools that read and set the root window.
+session="xvfb openbox x11-utils x11-xserver-utils"
+# The real windows under each of three window managers, driven by xdotool; what a screen reader
+# reads, over a D-Bus session bus; the Debian package, made with its library dependencies, its
+# desktop entry checked.
+test="$session xfwm4 metacity xdotool dbus at-spi2-core python3-pyatspi dpkg-dev
+    desktop-file-utils"
+# Google Benchmark, and ImageMagick for the pictures the benchmarks read; the idle figures take
+# an X session.
+bench="$session libbenchmark-dev imagemagick"
+# libFuzzer comes with clang's runtime libraries.
+fuzz="clang libclang-rt-14-dev"
+# The windows found with xdotool, captured and made small with ImageMagick and optipng.
+screenshots="$session xdotool imagemagick optipng"
+
+if [ $# -eq 0 ]; then
+    echo "usage: tools/install-deps.sh run|test|bench|fuzz|screenshots..." >&2
+    exit 2
+fi
+packages=$run
+for purpose in "$@"; do
+    case $purpose in
+    run) ;;
+    test) packages="$packages $test" ;;
+    bench) packages="$packages $bench" ;;
+    fuzz) packages="$packages $fuzz" ;;
+    screenshots) packages="$packages $screenshots" ;;
+    *) echo "tools/install-deps.sh: unknown purpose $purpose" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for package in $packages; do

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 class TMemoStrings;
@@ -30,6 +31,11 @@ public:
     // once. A text equal to the pane's own changes nothing, not even the caret or the scroll
     // position; a text cut at a NUL is never the pane's own.
     void SetText(PaneText text);
+
+    // How long the caret blinks after the last input before it rests: Windows' five seconds,
+    // unless a test that would otherwise wait for them sets it shorter.
+    std::chrono::milliseconds caretRestTime() const { return m_caretRest.intervalAsDuration(); }
+    void setCaretRestTime(std::chrono::milliseconds time) { m_caretRest.setInterval(time); }
 
 protected:
     bool event(QEvent* event) override;

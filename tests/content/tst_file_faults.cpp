@@ -74,6 +74,48 @@ int exitCodeOf(pid_t child) {
     return WEXITSTATUS(status);
 }
 
+// A file held open in the given mode until the object goes, by this process or by a child.
+class HeldOpen {
+public:
+    HeldOpen(const char* name, int mode, bool byAChild) {
+        if (!byAChild) {
+            m_holding = (m_descriptor = ::open(name, mode)) >= 0;
+            return;
+        }
+        if (::pipe(m_ready) != 0 || ::pipe(m_done) != 0)
+            return;
+        m_child = startChild([&] {
+            const char held = ::open(name, mode) >= 0 ? 'y' : 'n';
+            char letGo = 0;
+            return ::write(m_ready[1], &held, 1) == 1 && ::read(m_done[0], &letGo, 1) == 1 ? 0 : 1;
+        });
+        char held = 0;
+        m_holding = ::read(m_ready[0], &held, 1) == 1 && held == 'y';
+    }
+    ~HeldOpen() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        if (m_child > 0) {
+            ::write(m_done[1], "x", 1);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        for (const int descriptor : {m_ready[0], m_ready[1], m_done[0], m_done[1]})
+            if (descriptor >= 0)
+                ::close(descriptor);
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+
+    bool holding() const { return m_holding; }
+
+private:
+    bool m_holding = false;
+    int m_descriptor = -1;
+    pid_t m_child = 0;
+    int m_ready[2] = {-1, -1};
+    int m_done[2] = {-1, -1};
+};
+
 // Whether this process holds a lease that a writer is now waiting to break.
 bool leaseBreaking() {
     QFile locks("/proc/locks");
@@ -194,29 +236,26 @@ private slots:
         QCOMPARE(result, 0);
     }
 
-    // Another program holding the file open for writing has it refused, as read-only sharing
-    // refuses it on Windows; once it has closed the file, the file opens.
-    void fileHeldOpenForWritingByAnotherProgram() {
+    // A file held open for writing, by another program or by this one, is refused, as read-only
+    // sharing refuses it on Windows; once the writer has closed it, the file opens.
+    void fileHeldOpenForWriting_data() {
+        QTest::addColumn<bool>("anotherProgram");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("another program, writing only") << true << O_WRONLY;
+        QTest::newRow("this program, reading and writing") << false << O_RDWR;
+    }
+    void fileHeldOpenForWriting() {
+        QFETCH(bool, anotherProgram);
+        QFETCH(int, mode);
         const ContentDirectory content;
         content.write("Gimn.txt", "text");
-        int ready[2], done[2];
-        QCOMPARE(::pipe(ready), 0);
-        QCOMPARE(::pipe(done), 0);
-        const pid_t writer = startChild([&] {
-            const int descriptor = ::open("Gimn.txt", O_WRONLY);
-            char signal = 'x';
-            ::write(ready[1], &signal, 1);
-            ::read(done[0], &signal, 1);
-            return descriptor >= 0 ? 0 : 1;
-        });
-        char signal = 0;
-        QCOMPARE(::read(ready[0], &signal, 1), 1);
-        QCOMPARE(failureOf([] { ContentFile("Gimn.txt"); }), QString("Cannot open file Gimn.txt"));
-        QCOMPARE(::write(done[1], &signal, 1), 1);
-        QCOMPARE(exitCodeOf(writer), 0);
+        {
+            const HeldOpen writer("Gimn.txt", mode, anotherProgram);
+            QVERIFY(writer.holding());
+            QCOMPARE(failureOf([] { ContentFile("Gimn.txt"); }),
+                     QString("Cannot open file Gimn.txt"));
+        }
         QCOMPARE(failureOf([] { ContentFile("Gimn.txt"); }), QString());
-        for (const int descriptor : {ready[0], ready[1], done[0], done[1]})
-            ::close(descriptor);
     }
 
     // A program opening the file for writing while it is being read is told to wait by the

@@ -2,6 +2,7 @@
 #include "content/picture_file.h"
 #include "content/windows1251.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -55,26 +56,26 @@ private slots:
         QCOMPARE(QString::fromStdString(pictureExtension(name.toStdString())), extension);
     }
 
-    // The standard table, written out independently: 0x80..0xBF, then А..я from 0xC0 on.
+    // Every byte decodes as the standard table has it, taken from another implementation of it.
     void windows1251Table() {
-        static constexpr char16_t upperHalf[64] = {
-            0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-            0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-            0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-            0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-            0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-            0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-        std::string all;
-        for (int byte = 0; byte < 256; ++byte)
-            all += static_cast<char>(byte);
-        const QString decoded = decodeWindows1251(all);
-        QCOMPARE(decoded.size(), 256);
-        for (int byte = 0; byte < 256; ++byte) {
-            const char16_t expected = byte < 0x80   ? char16_t(byte)
-                                      : byte < 0xC0 ? upperHalf[byte - 0x80]
-                                                    : char16_t(0x0410 + byte - 0xC0);
-            QCOMPARE(decoded.at(byte).unicode(), expected);
+        QFile file(WINDOWS1251_TABLE);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split(' ');
+            QCOMPARE(fields.size(), 2);
+            bool byteRead = false;
+            bool characterRead = false;
+            const std::string byte(1, static_cast<char>(fields[0].toUInt(&byteRead, 16)));
+            const char16_t character = fields[1].toUShort(&characterRead, 16);
+            QVERIFY2(byteRead && characterRead, line.constData());
+            QCOMPARE(rows, static_cast<unsigned char>(byte[0]));
+            QCOMPARE(decodeWindows1251(byte), QString(QChar(character)));
+            ++rows;
         }
+        QCOMPARE(rows, 256);
     }
 
     // Our decoder takes sixteen bytes at a time while more are left, the rest one by one; every

@@ -1,11 +1,16 @@
 #!/bin/sh
 # The Debian package as a user gets it: made by CPack, installed with apt, the viewer started
 # the way its desktop entry says (run this through tools/x-session.sh), then the package removed.
+# It changes the machine it runs on, so it runs only when asked: ROSSIYA_INSTALL_PACKAGE=yes.
 # Usage: tst_package.sh BUILD_DIRECTORY
 set -eu
 build=$1
 . "$(dirname "$0")/x11-checks.sh"
 
+if [ "${ROSSIYA_INSTALL_PACKAGE:-}" != yes ]; then
+    echo "installs the package on this machine, so runs only with ROSSIYA_INSTALL_PACKAGE=yes: skipped"
+    exit 77
+fi
 if [ "$(id -u)" -ne 0 ]; then
     echo "installing a package needs root: skipped"
     exit 77

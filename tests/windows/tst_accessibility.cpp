@@ -1,28 +1,14 @@
-#include "all_windows.h"
-#include "content_directory.h"
-#include "controls/timage.h"
+#include "controls/tform.h"
 #include "controls/tlabel.h"
-#include "controls/tmemo.h"
-#include "shell/application.h"
-#include "windows/Unit1.h"
+#include "program.h"
 #include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
-
-QList<QWidget*> allWindows() {
-    return {Form1, Form2, Form3, Form4, Form5};
-}
 
 QWidget* windowNamed(const QString& name) {
     for (QWidget* window : allWindows())
@@ -53,14 +39,14 @@ QStringList staticTexts(QAccessibleInterface* parent) {
     QStringList texts;
     for (int index = 0; index < parent->childCount(); ++index) {
         QAccessibleInterface* child = parent->child(index);
-        if (child->role() == QAccessible::StaticText || child->role() == QAccessible::Label)
+        if (child->role() == QAccessible::StaticText)
             texts << child->text(QAccessible::Name);
         texts << staticTexts(child);
     }
     return texts;
 }
 
-// What assistive technology is told of the next message box, before it is closed by OK.
+// What assistive technology is told of a message box while it is up.
 struct BoxSeen {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
@@ -68,19 +54,14 @@ struct BoxSeen {
     QString button;
 };
 
-void whenBoxComesUp(BoxSeen& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return whenBoxComesUp(seen);
-        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(box);
-        seen.role = shown->role();
-        seen.name = shown->text(QAccessible::Name);
-        seen.texts = staticTexts(shown);
-        if (QAccessibleInterface* button = findRole(shown, QAccessible::Button))
-            seen.button = button->text(QAccessible::Name);
-        box->button(QMessageBox::Ok)->click();
-    });
+void readOut(BoxSeen& seen) {
+    QAccessibleInterface* shown =
+        QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+    seen.role = shown->role();
+    seen.name = shown->text(QAccessible::Name);
+    seen.texts = staticTexts(shown);
+    if (QAccessibleInterface* button = findRole(shown, QAccessible::Button))
+        seen.button = button->text(QAccessible::Name);
 }
 
 } // namespace
@@ -92,19 +73,16 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void init() {
-        m_content = std::make_unique<ContentDirectory>();
+        m_program = std::make_unique<Program>();
+        const ContentDirectory& content = m_program->content;
         for (const char* file : {"1.1.txt", "1.2.txt", "2.1.txt", "1.txt", "Flag.txt"})
-            m_content->write(file, QByteArray("topic ") + file);
-        m_content->writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
-        m_content->writePicture("Vorel.bmp", solidPicture(40, 30, qRgb(0, 0, 200)));
-        m_content->writePicture("Flag.bmp", solidPicture(60, 40, qRgb(255, 255, 255)));
-        m_application = std::make_unique<TApplication>("Rossiya");
-        createAllWindows(*m_application);
+            content.write(file, QByteArray("topic ") + file);
+        content.writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
+        content.writePicture("Vorel.bmp", solidPicture(40, 30, qRgb(0, 0, 200)));
+        content.writePicture("Flag.bmp", solidPicture(60, 40, qRgb(255, 255, 255)));
+        m_program->createWindows();
     }
-    void cleanup() {
-        m_application.reset();
-        m_content.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void controls_data() {
         QTest::addColumn<QString>("window");
@@ -198,7 +176,7 @@ private slots:
 
     void aboutBoxIsReadOut() {
         BoxSeen seen;
-        whenBoxComesUp(seen);
+        m_program->boxes.whileShown([&seen] { readOut(seen); });
         Form2->findChild<QAction*>("N7")->trigger();
         QCOMPARE(seen.name, QString("Rossiya"));
         QVERIFY(seen.role == QAccessible::Dialog || seen.role == QAccessible::AlertMessage);
@@ -208,9 +186,9 @@ private slots:
     }
 
     void errorBoxIsReadOut() {
-        m_content->remove("1.2.txt");
+        m_program->content.remove("1.2.txt");
         BoxSeen seen;
-        whenBoxComesUp(seen);
+        m_program->boxes.whileShown([&seen] { readOut(seen); });
         Form2->findChild<TLabel*>("Label1")->Click();
         QCOMPARE(seen.name, QString("Rossiya"));
         QVERIFY(seen.role == QAccessible::Dialog || seen.role == QAccessible::AlertMessage);
@@ -219,8 +197,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ContentDirectory> m_content;
-    std::unique_ptr<TApplication> m_application;
+    std::unique_ptr<Program> m_program;
 };
 
 QTEST_MAIN(AccessibilityTest)

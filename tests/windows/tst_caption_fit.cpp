@@ -1,15 +1,9 @@
-#include "all_windows.h"
-#include "content_directory.h"
 #include "controls/fonts.h"
+#include "controls/tform.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
-#include "shell/application.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "program.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -23,28 +17,23 @@ class CaptionFitTest : public QObject {
 private slots:
     void initTestCase() {
         substituteMissingFonts();
-        m_content = std::make_unique<ContentDirectory>();
-        m_content->writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
-        m_content->write("1.1.txt", "text");
-        m_application = std::make_unique<TApplication>("Rossiya");
-        createAllWindows(*m_application);
+        m_program = std::make_unique<Program>();
+        m_program->writeStartUpContent();
+        m_program->createWindows();
     }
-    void cleanupTestCase() {
-        m_application.reset();
-        m_content.reset();
-    }
+    void cleanupTestCase() { m_program.reset(); }
 
     void theStandInFaceIsInstalled() {
-        const TLabel* label = Form2->findChild<TLabel*>("Label1");
+        const TLabel* label = window(2)->findChild<TLabel*>("Label1");
         QCOMPARE(QFontInfo(label->font()).family(), QString("DejaVu Sans"));
     }
 
     void topicCaptionsFit_data() {
         QTest::addColumn<QWidget*>("window");
-        QTest::newRow("armed forces") << static_cast<QWidget*>(Form2);
-        QTest::newRow("military actions") << static_cast<QWidget*>(Form3);
-        QTest::newRow("head of government") << static_cast<QWidget*>(Form4);
-        QTest::newRow("state symbols") << static_cast<QWidget*>(Form5);
+        QTest::newRow("armed forces") << static_cast<QWidget*>(window(2));
+        QTest::newRow("military actions") << static_cast<QWidget*>(window(3));
+        QTest::newRow("head of government") << static_cast<QWidget*>(window(4));
+        QTest::newRow("state symbols") << static_cast<QWidget*>(window(5));
     }
     void topicCaptionsFit() {
         QFETCH(QWidget*, window);
@@ -66,8 +55,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ContentDirectory> m_content;
-    std::unique_ptr<TApplication> m_application;
+    std::unique_ptr<Program> m_program;
 };
 
 QTEST_MAIN(CaptionFitTest)

@@ -1,16 +1,9 @@
-#include "all_windows.h"
-#include "content_directory.h"
-#include "controls/timage.h"
+#include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
-#include "controls/tpicture.h"
-#include "modal_boxes.h"
-#include "shell/application.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "program.h"
+#include "topics.h"
+#include "window_parts.h"
 #include "windows1251_text.h"
 
 #include <QBuffer>
@@ -31,31 +24,6 @@ constexpr bool kAddressSanitizer = false;
 #endif
 
 constexpr int kRounds = 100;
-
-// A topic of a section window and the files its click loads, the picture first.
-struct Topic {
-    TForm* form;
-    QString label;
-    QString picture;
-    QString text;
-};
-
-std::vector<Topic> everyTopic() {
-    std::vector<Topic> topics;
-    for (int i = 1; i <= 9; ++i)
-        topics.push_back({Form2, QString("Label%1").arg(i), {}, QString("1.%1.txt").arg(i + 1)});
-    for (int i = 1; i <= 8; ++i)
-        topics.push_back({Form3, QString("Label%1").arg(i), {}, QString("2.%1.txt").arg(i)});
-    const QStringList headPictures{"Vorel.bmp", "7.bmp", "6.bmp", "5.bmp"};
-    for (int i = 1; i <= 4; ++i)
-        topics.push_back(
-            {Form4, QString("Label%1").arg(i), headPictures[i - 1], QString("%1.txt").arg(i)});
-    const QStringList symbols{"Flag", "Gerb", "Gimn"};
-    for (int i = 1; i <= 3; ++i)
-        topics.push_back(
-            {Form5, QString("Label%1").arg(i), symbols[i - 1] + ".bmp", symbols[i - 1] + ".txt"});
-    return topics;
-}
 
 // Two versions of every file, told apart by length and by content.
 QString textVersion(const QString& name, int version) {
@@ -83,10 +51,6 @@ QByteArray fileVersion(const QString& name, int version) {
                                  : windows1251(textVersion(name, version));
 }
 
-QImage rgb(const QImage& picture) {
-    return picture.convertToFormat(QImage::Format_RGB32);
-}
-
 long residentKib() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
@@ -96,15 +60,6 @@ long residentKib() {
             return line.mid(6).trimmed().split(' ').front().toLong();
     }
     return -1;
-}
-
-TMemo* paneOf(const Topic& topic) {
-    return topic.form->findChild<TMemo*>("Memo1");
-}
-
-QImage pictureOf(const Topic& topic) {
-    const auto* image = topic.form->findChild<TImage*>("Image1");
-    return image ? rgb(image->Picture->Graphic()) : QImage();
 }
 
 } // namespace
@@ -131,20 +86,19 @@ private slots:
     // Each click shows either the whole of a version the file had, or one error box naming the
     // file, the window then keeping what it showed. Nothing hangs, and the memory stays flat.
     void clickStorm() {
-        const ContentDirectory content;
-        for (const QString& name : m_names + QStringList{"Russia.bmp", "1.1.txt"})
-            content.write(name, fileVersion(name, 0));
-        TApplication application("Rossiya");
-        createAllWindows(application);
-        for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5})
+        Program program;
+        for (const QString& name : m_names + QStringList{kMapFile, kOpeningTextFile})
+            program.content.write(name, fileVersion(name, 0));
+        program.createWindows();
+        for (TForm* form : allWindows())
             form->Show();
-        ModalBoxes boxes;
+        const ModalBoxes& boxes = program.boxes;
 
         QProcess churn;
-        churn.start(CONTENT_CHURN, QStringList{content.path(), m_staging.path()} + m_names);
+        churn.start(CONTENT_CHURN, QStringList{program.content.path(), m_staging.path()} + m_names);
         QVERIFY(churn.waitForStarted());
 
-        const std::vector<Topic> topics = everyTopic();
+        const std::vector<Topic>& topics = everyTopic();
         long residentAtAQuarter = 0;
         for (int round = 0; round < kRounds && !QTest::currentTestFailed(); ++round) {
             if (round == kRounds / 4)
@@ -177,14 +131,15 @@ private:
     }
 
     void clickAndCheck(const Topic& topic, const ModalBoxes& boxes) {
-        const QString textBefore = paneOf(topic)->Text();
-        const QImage pictureBefore = pictureOf(topic);
+        const TForm* form = window(topic.window);
+        const QString textBefore = paneOf(form)->Text();
+        const QImage pictureBefore = pictureOf(form);
         const std::size_t shownBefore = boxes.shown().size();
-        QTest::mouseClick(topic.form->findChild<TLabel*>(topic.label), Qt::LeftButton);
+        QTest::mouseClick(labelOf(form, topic.label), Qt::LeftButton);
         const std::size_t shown = boxes.shown().size() - shownBefore;
         QVERIFY2(shown <= 1, qPrintable(topic.text));
-        const QString text = paneOf(topic)->Text();
-        const QImage picture = pictureOf(topic);
+        const QString text = paneOf(form)->Text();
+        const QImage picture = pictureOf(form);
         if (shown == 0) {
             ++m_loaded;
             QVERIFY2(isVersionOfText(topic.text, text), qPrintable(topic.text));

@@ -1,13 +1,8 @@
-#include "all_windows.h"
-#include "content_directory.h"
 #include "controls/tbutton.h"
 #include "controls/timage.h"
-#include "modal_boxes.h"
-#include "shell/application.h"
+#include "program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 #include <QTest>
@@ -26,18 +21,12 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        m_content = std::make_unique<ContentDirectory>();
-        m_content->writePicture("Russia.bmp", solidPicture(689, 465, qRgb(200, 40, 40)));
-        m_content->write("1.1.txt", "text");
-        m_application = std::make_unique<TApplication>("Rossiya");
-        createAllWindows(*m_application);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        m_program = std::make_unique<Program>();
+        m_program->writeStartUpContent();
+        m_program->createWindows();
+        QVERIFY(m_program->showMainWindow());
     }
-    void cleanup() {
-        m_application.reset();
-        m_content.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void layout() {
         QCOMPARE(Form1->windowTitle(), QString("Российская Федерация"));
@@ -95,8 +84,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ContentDirectory> m_content;
-    std::unique_ptr<TApplication> m_application;
+    std::unique_ptr<Program> m_program;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -1,13 +1,11 @@
-#include "all_windows.h"
+#include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "modal_boxes.h"
+#include "program.h"
 #include "shell/application.h"
+#include "window_parts.h"
 #include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -90,7 +88,8 @@ void copyBundledContent(const QDir& to) {
 }
 
 void clickEveryTopic() {
-    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5}) {
+    for (int number = 2; number <= 5; ++number) {
+        TForm* form = window(number);
         form->Show();
         for (TLabel* label : form->findChildren<TLabel*>())
             QTest::mouseClick(label, Qt::LeftButton);
@@ -117,14 +116,16 @@ private slots:
         QVERIFY(QDir::setCurrent(content.path()));
         const DirectoryWatch watch(content.path());
         QVERIFY(watch.watching());
+        // Not the shared program, whose content goes with it: the files are checked after the
+        // program has ended.
         {
             TApplication application("Rossiya");
             ModalBoxes boxes;
-            createAllWindows(application);
+            createWindows(application);
             Form1->Show();
             clickEveryTopic();
             QCOMPARE(boxes.texts(), QStringList());
-            QVERIFY(!Form2->findChild<TMemo*>("Memo1")->Text().isEmpty());
+            QVERIFY(!paneOf(window(2))->Text().isEmpty());
         }
         QDir::setCurrent(previous);
 

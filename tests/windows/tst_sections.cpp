@@ -1,13 +1,13 @@
-#include "all_windows.h"
 #include "content_directory.h"
 #include "controls/tbutton.h"
-#include "controls/timage.h"
+#include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
-#include "controls/tpicture.h"
 #include "modal_boxes.h"
+#include "program.h"
 #include "program/entry_routine.h"
-#include "shell/application.h"
+#include "topics.h"
+#include "window_parts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -26,71 +26,35 @@
 
 namespace {
 
-const QStringList textFiles{"1.1.txt", "1.2.txt", "1.3.txt",  "1.4.txt",  "1.5.txt",
-                            "1.6.txt", "1.7.txt", "1.8.txt",  "1.9.txt",  "1.10.txt",
-                            "2.1.txt", "2.2.txt", "2.3.txt",  "2.4.txt",  "2.5.txt",
-                            "2.6.txt", "2.7.txt", "2.8.txt",  "1.txt",    "2.txt",
-                            "3.txt",   "4.txt",   "Flag.txt", "Gerb.txt", "Gimn.txt"};
-const QStringList pictureFiles{"Russia.bmp", "Vorel.bmp", "7.bmp",    "6.bmp",
-                               "5.bmp",      "Flag.bmp",  "Gerb.bmp", "Gimn.bmp"};
-
 // Each file's own content, so that a topic reading the wrong file shows.
 QString topicText(const QString& file) {
     return QString("Статья %1\r\nЁжик и ёлка, файл %1\r\n").arg(file);
 }
 
 QImage topicPicture(const QString& file) {
-    const int index = int(pictureFiles.indexOf(file));
+    const int index = int(pictureFiles().indexOf(file));
     return solidPicture(12 + index, 9 + index, qRgb(30 * index, 220 - 25 * index, 90));
 }
 
 void writeContent(const ContentDirectory& content) {
-    for (const QString& file : textFiles)
+    for (const QString& file : textFiles())
         content.write(file, windows1251(topicText(file)));
-    for (const QString& file : pictureFiles)
+    for (const QString& file : pictureFiles())
         content.writePicture(file, topicPicture(file));
 }
 
-// Pictures compared by their pixels, whatever format the reader chose.
-QImage rgb(const QImage& picture) {
-    return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// The program as start-up leaves it: the five windows made in order on a content directory
-// holding every file, the main window shown. Every box is closed by OK as the user would.
-struct Program {
-    Program() {
+// The program as start-up leaves it: every content file there, the five windows made in order,
+// the main window shown.
+struct StartedProgram : Program {
+    StartedProgram() {
         writeContent(content);
-        createAllWindows(application);
+        createWindows();
         Form1->show();
     }
-    [[nodiscard]] bool started() const { return QTest::qWaitForWindowActive(Form1); }
-
-    const ContentDirectory content;
-    TApplication application{"Rossiya"};
-    ModalBoxes boxes;
 };
 
-TForm* window(int number) {
-    const std::array<TForm*, 5> windows{Form1, Form2, Form3, Form4, Form5};
-    return windows.at(number - 1);
-}
-
-TMemo* paneOf(const TForm* form) {
-    return form->findChild<TMemo*>("Memo1");
-}
-
-QImage pictureOf(const TForm* form) {
-    const auto* image = form->findChild<TImage*>("Image1");
-    return image ? rgb(image->Picture->Graphic()) : QImage();
-}
-
-TLabel* topic(const TForm* form, const QString& label) {
-    return form->findChild<TLabel*>(label);
-}
-
 void clickTopic(const TForm* form, const QString& label) {
-    QTest::mouseClick(topic(form, label), Qt::LeftButton);
+    QTest::mouseClick(labelOf(form, label), Qt::LeftButton);
 }
 
 void pressButton(int number) {
@@ -141,7 +105,7 @@ private slots:
     void startState() {
         QFETCH(int, number);
         QFETCH(QString, pane);
-        const Program program;
+        const StartedProgram program;
         const TForm* form = window(number);
         QVERIFY(!form->isVisible());
         QCOMPARE(paneOf(form)->Text(), pane);
@@ -159,7 +123,7 @@ private slots:
     void menus() {
         QFETCH(int, number);
         QFETCH(QStringList, sections);
-        const Program program;
+        const StartedProgram program;
         const TForm* form = window(number);
         const auto item = [form](const char* name) { return form->findChild<QAction*>(name); };
         const auto* russia = form->findChild<QMenu*>("N1");
@@ -199,8 +163,8 @@ private slots:
         QFETCH(int, sender);
         QFETCH(QString, component);
         QFETCH(int, shown);
-        const Program program;
-        QVERIFY(program.started());
+        const StartedProgram program;
+        QVERIFY(program.showMainWindow());
         TForm* from = window(sender);
         QVERIFY(from == Form1 || bringUp(from));
         TForm* target = window(shown);
@@ -215,8 +179,8 @@ private slots:
     }
 
     void showingAVisibleWindowOnlyActivatesIt() {
-        const Program program;
-        QVERIFY(program.started());
+        const StartedProgram program;
+        QVERIFY(program.showMainWindow());
         pressButton(1);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         const QPoint moved(300, 320);
@@ -234,33 +198,23 @@ private slots:
     void topics_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("text");
-        for (int label = 1; label <= 9; ++label)
-            QTest::addRow("Form2 Label%d", label) << 2 << QString("Label%1").arg(label) << QString()
-                                                  << QString("1.%1.txt").arg(label + 1);
-        for (int label = 1; label <= 8; ++label)
-            QTest::addRow("Form3 Label%d", label) << 3 << QString("Label%1").arg(label) << QString()
-                                                  << QString("2.%1.txt").arg(label);
-        const QStringList leaders{"Vorel.bmp", "7.bmp", "6.bmp", "5.bmp"};
-        for (int label = 1; label <= 4; ++label)
-            QTest::addRow("Form4 Label%d", label)
-                << 4 << QString("Label%1").arg(label) << leaders[label - 1]
-                << QString("%1.txt").arg(label);
-        const QStringList symbols{"Flag", "Gerb", "Gimn"};
-        for (int label = 1; label <= 3; ++label)
-            QTest::addRow("Form5 Label%d", label)
-                << 5 << QString("Label%1").arg(label) << symbols[label - 1] + ".bmp"
-                << symbols[label - 1] + ".txt";
+        for (const Topic& topic : everyTopic())
+            QTest::addRow("Form%d %s", topic.window, qPrintable(topic.label))
+                << topic.window << topic.label << topic.caption << topic.picture << topic.text;
     }
     void topics() {
         QFETCH(int, number);
         QFETCH(QString, label);
+        QFETCH(QString, caption);
         QFETCH(QString, picture);
         QFETCH(QString, text);
-        const Program program;
+        const StartedProgram program;
         TForm* form = window(number);
         QVERIFY(bringUp(form));
+        QCOMPARE(labelOf(form, label)->text(), caption);
 
         clickTopic(form, label);
 
@@ -274,21 +228,19 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Form2 История") << 2 << "Label2"
-                                       << "1.3.txt";
-        QTest::newRow("Form3 Война в Приднестровье") << 3 << "Label1"
-                                                     << "2.1.txt";
-        QTest::newRow("Form4 Премьер") << 4 << "Label2"
-                                       << "2.txt";
+        for (const Topic& topic : everyTopic())
+            if (topic.caption.endsWith(' '))
+                QTest::addRow("Form%d %s", topic.window, qPrintable(topic.caption.trimmed()))
+                    << topic.window << topic.label << topic.text;
     }
     void clickOverTheTrailingBlank() {
         QFETCH(int, number);
         QFETCH(QString, label);
         QFETCH(QString, text);
-        const Program program;
+        const StartedProgram program;
         TForm* form = window(number);
         QVERIFY(bringUp(form));
-        TLabel* caption = topic(form, label);
+        TLabel* caption = labelOf(form, label);
         QVERIFY(caption->text().endsWith(' '));
         const QFontMetrics metrics(caption->font());
         const QPoint blank(metrics.horizontalAdvance(caption->text().chopped(1)) +
@@ -349,7 +301,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QImage, picture);
         QFETCH(QString, pane);
-        const Program program;
+        const StartedProgram program;
         TForm* form = window(number);
         QVERIFY(bringUp(form));
         if (!before.isEmpty())
@@ -370,7 +322,7 @@ private slots:
     }
 
     void sameTopicAgainKeepsTheView() {
-        const Program program;
+        const StartedProgram program;
         QStringList lines;
         for (int line = 1; line <= 300; ++line)
             lines << QString("Строка %1 о пятидневной войне").arg(line);
@@ -408,7 +360,7 @@ private slots:
     }
     void tabInThePaneInsertsNothing() {
         QFETCH(int, number);
-        const Program program;
+        const StartedProgram program;
         TForm* form = window(number);
         QVERIFY(bringUp(form));
         clickTopic(form, "Label1");
@@ -435,8 +387,8 @@ private slots:
     void closingHidesAndKeepsTheWindow() {
         QFETCH(int, number);
         QFETCH(QString, label);
-        const Program program;
-        QVERIFY(program.started());
+        const StartedProgram program;
+        QVERIFY(program.showMainWindow());
         TForm* form = window(number);
         pressButton(number - 1);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -473,12 +425,10 @@ private slots:
     }
     void programEnds() {
         QFETCH(int, exitFrom);
-        const ContentDirectory content;
-        writeContent(content);
-        const TApplication application("Rossiya");
-        ModalBoxes boxes;
+        Program program;
+        writeContent(program.content);
         bool sectionsShown = false;
-        boxes.whenIdle([&] {
+        program.boxes.whenIdle([&] {
             for (int button = 1; button <= 4; ++button)
                 pressButton(button);
             sectionsShown = Form2->isVisible() && Form3->isVisible() && Form4->isVisible() &&
@@ -492,7 +442,7 @@ private slots:
         QCOMPARE(EntryRoutine(), 0);
 
         QVERIFY(sectionsShown);
-        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(program.boxes.texts(), QStringList());
     }
 
     void aboutBox_data() {
@@ -502,7 +452,7 @@ private slots:
     }
     void aboutBox() {
         QFETCH(int, number);
-        const Program program;
+        const StartedProgram program;
         TForm* form = window(number);
         QVERIFY(bringUp(form));
         QMenuBar* bar = form->menuBar();

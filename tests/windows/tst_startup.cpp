@@ -1,10 +1,7 @@
-#include "content_directory.h"
-#include "controls/timage.h"
 #include "controls/tmemo.h"
-#include "controls/tpicture.h"
-#include "modal_boxes.h"
+#include "program.h"
 #include "program/entry_routine.h"
-#include "shell/application.h"
+#include "window_parts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -36,7 +33,8 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(bool, pictureShown);
 
-        const ContentDirectory content;
+        Program program;
+        const ContentDirectory& content = program.content;
         if (russia == "picture")
             content.writePicture("Russia.bmp", solidPicture(40, 30, qRgb(200, 0, 0)));
         else if (!russia.isEmpty())
@@ -44,15 +42,14 @@ private slots:
         if (openingText)
             content.write("1.1.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\r\n");
 
-        const TApplication application("Rossiya");
-        ModalBoxes shown;
+        const ModalBoxes& shown = program.boxes;
         bool mainWindowShown = false;
         bool pictureLoaded = false;
         QString openingPane;
-        shown.whenIdle([&] {
+        program.boxes.whenIdle([&] {
             mainWindowShown = Form1->isVisible() && !Form2->isVisible();
-            pictureLoaded = !Form1->findChild<TImage*>("Image1")->Picture->Graphic().isNull();
-            openingPane = Form2->findChild<TMemo*>("Memo1")->Text();
+            pictureLoaded = !pictureOf(Form1).isNull();
+            openingPane = paneOf(Form2)->Text();
             Form1->close();
         });
 

@@ -1,4 +1,3 @@
-#include "content/content_file.h"
 #include "content_directory.h"
 #include "controls/timage.h"
 #include "controls/tmemo.h"
@@ -121,18 +120,6 @@ private slots:
         QCOMPARE(failureOf([&] { memo.Lines->LoadFromFile("1.2.txt"); }),
                  QString("Text exceeds memo capacity"));
         QCOMPARE(memo.Text(), QString("kept"));
-    }
-
-    // Another program writing the file: it is refused, as Windows refuses it under read-only
-    // sharing.
-    void fileHeldOpenForWritingIsRefused() {
-        const ContentDirectory content;
-        content.write("2.1.txt", "text");
-        QFile writer("2.1.txt");
-        QVERIFY(writer.open(QIODevice::ReadWrite));
-        QCOMPARE(failureOf([] { ContentFile("2.1.txt"); }), QString("Cannot open file 2.1.txt"));
-        writer.close();
-        QCOMPARE(failureOf([] { ContentFile("2.1.txt"); }), QString());
     }
 };
 
