@@ -373,19 +373,29 @@ template <typename Pixel> void store(std::uint8_t* p, Pixel value) {
     std::memcpy(p, &value, sizeof value);
 }
 
-// Rows the data does not reach show black, or colour 0 of the table: one is made, the rest copied.
+// Pixels the data does not reach show black, or colour 0 of the table, as zero bytes would.
+void blank(std::uint8_t* from, std::uint8_t* to, QImage::Format format) {
+    if (format != QImage::Format_RGB32) {
+        std::memset(from, 0, static_cast<std::size_t>(to - from));
+        return;
+    }
+    // One pixel, then what is made so far copied after itself.
+    const auto length = static_cast<std::size_t>(to - from);
+    if (length == 0)
+        return;
+    store<QRgb>(from, 0xff000000);
+    for (std::size_t made = 4; made < length; made *= 2)
+        std::memcpy(from + made, from, std::min(made, length - made));
+}
+
+// Rows from from on: one is made, the rest copied.
 void blankRows(const FileRows& rows, std::size_t from, QImage::Format format) {
     if (from >= rows.count())
         return;
-    std::uint8_t* blank = rows[from];
-    if (format == QImage::Format_RGB32) {
-        for (std::size_t x = 0; x < rows.width(); ++x)
-            store<QRgb>(blank + 4 * x, 0xff000000);
-    } else {
-        std::memset(blank, 0, rows.bytesPerLine());
-    }
+    std::uint8_t* first = rows[from];
+    blank(first, first + rows.bytesPerLine(), format);
     for (std::size_t row = from + 1; row < rows.count(); ++row)
-        std::memcpy(rows[row], blank, rows.bytesPerLine());
+        std::memcpy(rows[row], first, rows.bytesPerLine());
 }
 
 // Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
@@ -397,44 +407,49 @@ constexpr auto kNibblePairs = [] {
     return pairs;
 }();
 
-// Each converter puts n bytes of the file's row, from byte at of that row, into the picture's row.
-// at and n are multiples of 4, so no pixel is cut in two.
+// Each converter puts n bytes of the file's row, from byte at of that row, into the picture's row,
+// and returns the offset in the picture's row up to which it wrote. at and n are multiples of 4,
+// so no pixel is cut in two.
 struct CopyBytes {
-    void operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes, std::size_t n,
-                    std::size_t) const {
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t) const {
         std::memcpy(row + at, bytes, n);
+        return at + n;
     }
 };
 
 struct MakeOpaque {
-    void operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes, std::size_t n,
-                    std::size_t) const {
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t) const {
         for (std::size_t i = 0; i < n; i += 4)
             store<QRgb>(row + at + i, load<QRgb>(bytes + i) | 0xff000000);
+        return at + n;
     }
 };
 
 struct ClearTopBit {
-    void operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes, std::size_t n,
-                    std::size_t) const {
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t) const {
         for (std::size_t i = 0; i < n; i += 2)
             store<std::uint16_t>(row + at + i, load<std::uint16_t>(bytes + i) & 0x7fff);
+        return at + n;
     }
 };
 
 // Two pixels a byte, up to the picture's width: its rows are not twice as long as the file's.
 struct WidenNibbles {
-    void operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes, std::size_t n,
-                    std::size_t width) const {
-        const std::size_t first = 2 * at;
-        if (first >= width)
-            return;
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t width) const {
+        const std::size_t first = std::min(2 * at, width);
         const std::size_t pairs = std::min(n, (width - first) / 2);
         std::uint8_t* pixels = row + first;
         for (std::size_t i = 0; i < pairs; ++i)
             store<std::uint16_t>(pixels + 2 * i, kNibblePairs[bytes[i]]);
-        if (first + 2 * pairs < width)
+        if (pairs < n && first + 2 * pairs < width) {
             pixels[2 * pairs] = bytes[pairs] >> 4;
+            return first + 2 * pairs + 1;
+        }
+        return first + 2 * pairs;
     }
 };
 
@@ -479,15 +494,16 @@ public:
     explicit MaskedPixels(const Masks& masks)
         : m_red(masks[0]), m_green(masks[1]), m_blue(masks[2]) {}
 
-    void operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes, std::size_t n,
-                    std::size_t width) const {
-        const std::size_t first = at / sizeof(Pixel);
-        const std::size_t count = std::min(n / sizeof(Pixel), width - std::min(first, width));
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t width) const {
+        const std::size_t first = std::min(at / sizeof(Pixel), width);
+        const std::size_t count = std::min(n / sizeof(Pixel), width - first);
         for (std::size_t i = 0; i < count; ++i) {
             const Pixel pixel = load<Pixel>(bytes + sizeof(Pixel) * i);
             store<QRgb>(row + 4 * (first + i),
                         qRgb(m_red.of(pixel), m_green.of(pixel), m_blue.of(pixel)));
         }
+        return 4 * (first + count);
     }
 
 private:
@@ -516,29 +532,17 @@ private:
 };
 
 // Reads the pixel data a block at a time and puts each block's rows in place while it is in the
-// cache, so that the picture's memory is written once; returns how many rows the data reached.
-// One read for many rows costs far less than a read, or an I/O vector, per row. The rest of the
-// last row reached reads as zero.
+// cache, so that the picture's memory is written once: one read for many rows costs far less than
+// a read, or an I/O vector, for each. Where the data ends, the rest of the picture is blank.
 template <typename Convert>
-std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-                     std::uint64_t dataLength, std::uint64_t dataStart, const Convert& convert) {
+void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
+              std::uint64_t dataLength, std::uint64_t dataStart, QImage::Format format,
+              const Convert& convert) {
     static_assert(kReadBlockSize % 4 == 0);
     const ReadBlock block(dataStart);
     std::size_t row = 0;
     std::size_t at = 0;
-    const auto put = [&](const std::uint8_t* bytes, std::size_t n) {
-        while (n > 0 && row < rows.count()) {
-            const std::size_t piece = std::min(n, fileRowLength - at);
-            convert(rows[row], at, bytes, piece, rows.width());
-            bytes += piece;
-            n -= piece;
-            at += piece;
-            if (at == fileRowLength) {
-                ++row;
-                at = 0;
-            }
-        }
-    };
+    std::size_t written = 0;
     while (row < rows.count() && dataLength > 0) {
         const std::size_t wanted = std::min<std::uint64_t>(block.size(), dataLength);
         std::size_t got = source.read(block.data(), wanted);
@@ -549,14 +553,23 @@ std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileR
             std::memset(block.data() + got, 0, whole - got);
             got = whole;
         }
-        put(block.data(), got);
+        for (const std::uint8_t* bytes = block.data(); got > 0 && row < rows.count();) {
+            const std::size_t piece = std::min(got, fileRowLength - at);
+            written = convert(rows[row], at, bytes, piece, rows.width());
+            bytes += piece;
+            got -= piece;
+            at += piece;
+            if (at == fileRowLength) {
+                ++row;
+                at = 0;
+            }
+        }
     }
-    if (at == 0)
-        return row;
-    std::memset(block.data(), 0, block.size());
-    while (at != 0)
-        put(block.data(), std::min(block.size(), fileRowLength - at));
-    return row;
+    if (at != 0) {
+        blank(rows[row] + written, rows[row] + rows.bytesPerLine(), format);
+        ++row;
+    }
+    blankRows(rows, row, format);
 }
 
 // The coded data of a run-length picture, taken from the source a block at a time.
@@ -776,14 +789,6 @@ struct PixelData {
     std::uint64_t start;
 };
 
-template <typename Convert>
-void readUncompressed(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-                      const PixelData& data, QImage::Format format, const Convert& convert) {
-    const std::size_t reached =
-        readRows(source, rows, fileRowLength, data.length, data.start, convert);
-    blankRows(rows, reached, format);
-}
-
 void decodePixels(ByteSource& source, const Header& header, const Plan& plan, const PixelData& data,
                   QImage& picture) {
     const FileRows rows(picture, header.topDown);
@@ -800,7 +805,7 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan, co
     const std::size_t fileRowLength = rowLength(rows.width(), header.bitsPerPixel);
     Q_ASSERT(fileRowLength <= rows.bytesPerLine());
     const auto read = [&](const auto& convert) {
-        readUncompressed(source, rows, fileRowLength, data, plan.format, convert);
+        readRows(source, rows, fileRowLength, data.length, data.start, plan.format, convert);
     };
     switch (plan.decoding) {
     case Decoding::Copy:
