@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
 #include <string>
 #include <sys/mman.h>
 #include <typeinfo>
@@ -24,11 +24,24 @@ void check(bool condition) {
 }
 
 struct Outcome {
-    std::optional<QImage> picture;
+    QImage picture;
     std::string failure;
-
-    bool operator==(const Outcome&) const = default;
 };
+
+// Row by row, up to the last pixel: the padding after it is not the reader's to write.
+bool samePicture(const QImage& a, const QImage& b) {
+    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable())
+        return false;
+    const auto used = (static_cast<std::size_t>(a.width()) * a.depth() + 7) / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), used) != 0)
+            return false;
+    return true;
+}
+
+bool same(const Outcome& a, const Outcome& b) {
+    return a.failure == b.failure && samePicture(a.picture, b.picture);
+}
 
 Outcome read(ByteSource& source) {
     try {
@@ -36,7 +49,7 @@ Outcome read(ByteSource& source) {
         check(static_cast<std::uint64_t>(picture.sizeInBytes()) <= kMaxPictureBytes);
         return {picture, {}};
     } catch (const Exception& failure) {
-        return {std::nullopt, typeid(failure).name() + (": " + failure.Message())};
+        return {QImage(), typeid(failure).name() + (": " + failure.Message())};
     }
 }
 
@@ -67,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome outcome = read(fromFile);
     if (given <= length) {
         MemorySource fromMemory(std::as_bytes(std::span(bytes, given)));
-        check(outcome == read(fromMemory));
+        check(same(outcome, read(fromMemory)));
     }
     return 0;
 }

@@ -28,6 +28,9 @@ constexpr std::uint32_t kMaxColours = 256;
 // a core's cache while its rows are put in place.
 constexpr std::size_t kReadBlockSize = 64 * 1024;
 constexpr std::size_t kPageSize = 4096;
+// Rows read straight into the picture are read this much at a time, to be put in order while they
+// are in the cache.
+constexpr std::size_t kInPlaceBatchSize = 256 * 1024;
 constexpr std::size_t kCodedBlockSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
@@ -351,8 +354,14 @@ public:
     std::size_t bytesPerLine() const { return m_bytesPerLine; }
     std::size_t width() const { return m_width; }
     std::size_t count() const { return m_count; }
+    bool topDown() const { return m_topDown; }
     std::uint8_t* operator[](std::size_t fileRow) const {
         return m_bits + m_bytesPerLine * (m_topDown ? fileRow : m_count - 1 - fileRow);
+    }
+    // Where the rows from fileRow on, count of them, begin: they lie together, in file order or
+    // in reverse.
+    std::uint8_t* together(std::size_t fileRow, std::size_t count) const {
+        return (*this)[m_topDown ? fileRow : fileRow + count - 1];
     }
 
 private:
@@ -407,35 +416,10 @@ constexpr auto kNibblePairs = [] {
     return pairs;
 }();
 
-// Each converter puts n bytes of the file's row, from byte at of that row, into the picture's row,
-// and returns the offset in the picture's row up to which it wrote. at and n are multiples of 4,
-// so no pixel is cut in two.
-struct CopyBytes {
-    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
-                           std::size_t n, std::size_t) const {
-        std::memcpy(row + at, bytes, n);
-        return at + n;
-    }
-};
-
-struct MakeOpaque {
-    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
-                           std::size_t n, std::size_t) const {
-        for (std::size_t i = 0; i < n; i += 4)
-            store<QRgb>(row + at + i, load<QRgb>(bytes + i) | 0xff000000);
-        return at + n;
-    }
-};
-
-struct ClearTopBit {
-    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
-                           std::size_t n, std::size_t) const {
-        for (std::size_t i = 0; i < n; i += 2)
-            store<std::uint16_t>(row + at + i, load<std::uint16_t>(bytes + i) & 0x7fff);
-        return at + n;
-    }
-};
-
+// Pixels wider in the picture than in the file are read into a block of memory first, and each
+// converter puts n bytes of a file's row from there, from byte at of that row, into the picture's
+// row; it returns the offset in the picture's row up to which it wrote. at and n are multiples of
+// 4, so no pixel is cut in two.
 // Two pixels a byte, up to the picture's width: its rows are not twice as long as the file's.
 struct WidenNibbles {
     std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
@@ -530,6 +514,82 @@ private:
     std::unique_ptr<std::uint8_t[]> m_storage;
     std::uint8_t* m_bytes;
 };
+
+// Where a file's pixels are the picture's, a 32-bit word at a time, but for the spare bits that
+// QImage wants fixed: RGB32's top byte (set), RGB555's top bits (clear). Files leave anything
+// there.
+struct KeepBytes {
+    static constexpr bool kFixes = false;
+    std::uint32_t operator()(std::uint32_t word) const { return word; }
+};
+
+struct SetTopByte {
+    static constexpr bool kFixes = true;
+    std::uint32_t operator()(std::uint32_t word) const { return word | 0xff000000; }
+};
+
+struct ClearTopBits {
+    static constexpr bool kFixes = true;
+    std::uint32_t operator()(std::uint32_t word) const { return word & 0x7fff7fff; }
+};
+
+template <typename Fix> void fixRow(std::uint8_t* row, std::size_t length, const Fix& fix) {
+    if constexpr (Fix::kFixes)
+        for (std::size_t i = 0; i < length; i += 4)
+            store<std::uint32_t>(row + i, fix(load<std::uint32_t>(row + i)));
+}
+
+template <typename Fix>
+void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length, const Fix& fix) {
+    for (std::size_t i = 0; i < length; i += 4) {
+        const std::uint32_t word = load<std::uint32_t>(a + i);
+        store<std::uint32_t>(a + i, fix(load<std::uint32_t>(b + i)));
+        store<std::uint32_t>(b + i, fix(word));
+    }
+}
+
+// Puts a batch of rows, read in file order to where they lie together, in the picture's order,
+// and fixes them.
+template <typename Fix>
+void arrangeBatch(std::uint8_t* batch, std::size_t count, std::size_t length, bool topDown,
+                  const Fix& fix) {
+    if (topDown) {
+        for (std::size_t row = 0; row < count; ++row)
+            fixRow(batch + row * length, length, fix);
+        return;
+    }
+    for (std::size_t row = 0; row < count / 2; ++row)
+        swapRows(batch + row * length, batch + (count - 1 - row) * length, length, fix);
+    if (count % 2)
+        fixRow(batch + count / 2 * length, length, fix);
+}
+
+// Reads pixels the picture keeps as the file does straight into the picture's memory, many rows
+// with each read: one read for each row, or an I/O vector for each, costs far more than the bytes.
+// Where the data ends, the rest of its last row reads as zero and the rows after it are blank.
+template <typename Fix>
+void readRowsInPlace(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
+                     QImage::Format format, const Fix& fix) {
+    const std::size_t length = rows.bytesPerLine();
+    const std::size_t batchRows = std::max<std::size_t>(1, kInPlaceBatchSize / length);
+    std::size_t row = 0;
+    while (row < rows.count() && dataLength > 0) {
+        const std::size_t count = std::min(batchRows, rows.count() - row);
+        std::uint8_t* batch = rows.together(row, count);
+        const std::size_t wanted = std::min<std::uint64_t>(count * length, dataLength);
+        const std::size_t got = source.read(batch, wanted);
+        dataLength = got < wanted ? 0 : dataLength - got;
+        if (got % length != 0)
+            std::memset(batch + got, 0, length - got % length);
+        const std::size_t reached = (got + length - 1) / length;
+        // Rows the data did not reach are moved too, and blanked below.
+        arrangeBatch(batch, count, length, rows.topDown(), fix);
+        row += reached;
+        if (reached < count)
+            break;
+    }
+    blankRows(rows, row, format);
+}
 
 // Reads the pixel data a block at a time and puts each block's rows in place while it is in the
 // cache, so that the picture's memory is written once: one read for many rows costs far less than
@@ -807,14 +867,17 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan, co
     const auto read = [&](const auto& convert) {
         readRows(source, rows, fileRowLength, data.length, data.start, plan.format, convert);
     };
+    const auto readInPlace = [&](const auto& fix) {
+        Q_ASSERT(fileRowLength == rows.bytesPerLine());
+        readRowsInPlace(source, rows, data.length, plan.format, fix);
+    };
     switch (plan.decoding) {
     case Decoding::Copy:
-        Q_ASSERT(fileRowLength == rows.bytesPerLine());
-        return read(CopyBytes{});
+        return readInPlace(KeepBytes{});
     case Decoding::Opaque:
-        return read(MakeOpaque{});
+        return readInPlace(SetTopByte{});
     case Decoding::ClearTopBit:
-        return read(ClearTopBit{});
+        return readInPlace(ClearTopBits{});
     case Decoding::Nibbles:
         return read(WidenNibbles{});
     case Decoding::Masked16:
