@@ -3,6 +3,7 @@
 //   prepare rle4 <in.bmp> <out.bmp>      run-length codes an uncompressed 4-bit bitmap
 //   prepare same <a.bmp> <b.bmp>         our reader gives both the same pixels
 //   prepare agrees <file.bmp>            our reader and the toolkit's give the same colours
+#include "bitmap_file.h"
 #include "content/picture_file.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <random>
 #include <stdexcept>
@@ -19,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t u32(const QByteArray& bytes, int at) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.constData() + at, sizeof value);
-    return value;
-}
-
-void putU32(QByteArray& bytes, int at, std::uint32_t value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-QByteArray readFile(const char* name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("cannot read ") + name);
-    return file.readAll();
-}
 
 void writeFile(const char* name, const QByteArray& bytes) {
     QFile file(name);
@@ -92,69 +75,25 @@ private:
     std::mt19937 m_random;
 };
 
-// One row of 4-bit indices, coded: repeats of an alternating pair as encoded runs, the rest in
-// absolute runs of 3 to 255 pixels; a lone pixel or two go as a short encoded run.
-void codeRow(const std::vector<std::uint8_t>& pixels, QByteArray& out) {
-    const std::size_t width = pixels.size();
-    auto runAt = [&](std::size_t x) {
-        std::size_t n = 1;
-        while (x + n < width && n < 255 && pixels[x + n] == pixels[x + n % 2])
-            ++n;
-        return n;
-    };
-    auto pair = [&](std::size_t x) {
-        const std::uint8_t second = x + 1 < width ? pixels[x + 1] : 0;
-        return static_cast<char>(pixels[x] << 4 | second);
-    };
-    std::size_t x = 0;
-    while (x < width) {
-        std::size_t end = x;
-        while (end < width && end - x < 255 && runAt(end) < 4)
-            ++end;
-        const std::size_t literal = end - x;
-        if (literal >= 3) {
-            out += '\0';
-            out += static_cast<char>(literal);
-            QByteArray packed;
-            for (std::size_t i = x; i < end; i += 2)
-                packed += static_cast<char>(pixels[i] << 4 | (i + 1 < end ? pixels[i + 1] : 0));
-            if (packed.size() % 2)
-                packed += '\0';
-            out += packed;
-            x = end;
-            continue;
-        }
-        const std::size_t run = literal > 0 ? literal : runAt(x);
-        out += static_cast<char>(run);
-        out += pair(x);
-        x += run;
-    }
-    out += QByteArray("\0\0", 2);
-}
-
+// Codes an uncompressed 4-bit bitmap as RLE4, its pixels as our reader gives them.
 void codeRunLength4(const char* in, const char* outName) {
-    const QByteArray file = readFile(in);
-    const std::uint32_t pixelsAt = u32(file, 10);
-    const auto width = static_cast<std::size_t>(u32(file, 18));
-    const auto height = static_cast<std::size_t>(u32(file, 22));
-    if (u32(file, 14) != 40 || (u32(file, 28) & 0xffff) != 4 || u32(file, 30) != 0)
-        throw std::runtime_error("not an uncompressed 4-bit bitmap with a 40-byte header");
-    const std::size_t rowLength = (width * 4 + 31) / 32 * 4;
-    QByteArray coded;
-    std::vector<std::uint8_t> pixels(width);
-    for (std::size_t row = 0; row < height; ++row) {
-        const auto* bytes =
-            reinterpret_cast<const std::uint8_t*>(file.constData()) + pixelsAt + row * rowLength;
-        for (std::size_t x = 0; x < width; ++x)
-            pixels[x] = x % 2 ? bytes[x / 2] & 0x0f : bytes[x / 2] >> 4;
-        codeRow(pixels, coded);
+    const QImage picture = loadPictureFile(in);
+    if (picture.format() != QImage::Format_Indexed8)
+        throw std::runtime_error(std::string(in) + " is not a bitmap of a palette");
+    IndexRows rows(static_cast<std::size_t>(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* line = picture.constScanLine(y);
+        rows[y].assign(line, line + picture.width());
     }
-    coded += QByteArray("\0\1", 2);
-    QByteArray out = file.left(static_cast<qsizetype>(pixelsAt)) + coded;
-    putU32(out, 2, static_cast<std::uint32_t>(out.size()));
-    putU32(out, 30, 2);
-    putU32(out, 34, static_cast<std::uint32_t>(coded.size()));
-    writeFile(outName, out);
+    BitmapFile file;
+    file.width = picture.width();
+    file.height = picture.height();
+    file.bitsPerPixel = 4;
+    file.compression = 2;
+    file.palette = picture.colorTable().first(16);
+    file.pixels = encodeRunLength(rows, 4);
+    file.imageSize = static_cast<std::uint32_t>(file.pixels.size());
+    writeFile(outName, file.bytes());
 }
 
 bool samePixels(const QImage& a, const QImage& b) {

@@ -45,11 +45,24 @@ function inform(what, values, a, b,    r) {
 
 END {
     print "Targets (medians of one run):"
-    n = split("24 32 8 565 555", depths, " ")
+    n = split("24 32 565 555", depths, " ")
     for (i = 1; i <= n; ++i) {
         file = "bitmap/noise-" depths[i]
-        target(depths[i] " reader / read() into a fresh buffer", time, file "/reader", file "/floor",
-            i <= 3 ? 1.3 : 2, 1)
+        target(depths[i] " reader / read() into fresh pages", time, file "/reader", file "/floor",
+            i <= 2 ? 1.3 : 2, 1)
+    }
+    n = split("noise-8 small-noise-8 noise-1 small-noise-1", narrow, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" narrow[i]
+        target(narrow[i] " reader / read() into fresh pages", time, file "/reader", file "/floor",
+            i <= 2 ? 1.2 : 2, 1)
+    }
+    target("small-noise-32 reader / read() and one pass", time, "bitmap/small-noise-32/reader",
+        "bitmap/small-noise-32/read-and-pass", 1.2, 1)
+    n = split("noise-4 small-noise-4", nibbles, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" nibbles[i]
+        target(nibbles[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 1, 0)
     }
     target("24 QImage::load / reader", time, "bitmap/noise-24/toolkit", "bitmap/noise-24/reader", 5, 0)
     target("8 QImage::load / reader", time, "bitmap/noise-8/toolkit", "bitmap/noise-8/reader", 1.5, 0)
@@ -58,21 +71,29 @@ END {
         file = "bitmap/" coded[i]
         target(coded[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 5, 0)
     }
-    target("text: line breaks + decoding / memcpy", time, "text/decode-lines", "text/memcpy", 3, 1)
+    target("text: line breaks + decoding / memcpy of the input", time, "text/decode-lines", "text/memcpy", 3, 1)
+    target("text: line breaks + decoding / memcpy of the output", time, "text/decode-lines", "text/memcpy-output", 1.2, 1)
     target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 1.25, 1)
     target("start-up: viewer / minimal program", time, "startup/rossiya", "startup/minimal", 1.3, 1)
     target("peak RSS after every topic: viewer / minimal program", rss, "memory/rossiya", "memory/minimal", 1.5, 1)
 
     print "Explaining:"
-    n = split("24 32 8 565 555", depths, " ")
+    n = split("24 32 8 565 555 1 4", depths, " ")
     for (i = 1; i <= n; ++i) {
         file = "bitmap/noise-" depths[i]
-        inform(depths[i] " QImage::load / read() into a fresh buffer", time, file "/toolkit", file "/floor")
+        inform(depths[i] " QImage::load / read() into fresh pages", time, file "/toolkit", file "/floor")
     }
+    n = split("noise-32 small-noise-32", deep, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" deep[i]
+        inform(deep[i] " reader / one pass from memory", time, file "/reader", file "/pass")
+        inform(deep[i] " read() and one pass / read() into fresh pages", time, file "/read-and-pass", file "/floor")
+    }
+    inform("small-noise-24 reader / read() into fresh pages", time, "bitmap/small-noise-24/reader", "bitmap/small-noise-24/floor")
     n = split("noise-rle8 flat-rle8 noise-rle4 flat-rle4", coded, " ")
     for (i = 1; i <= n; ++i) {
         file = "bitmap/" coded[i]
-        inform(coded[i] " reader / read() into a fresh buffer", time, file "/reader", file "/floor")
+        inform(coded[i] " reader / read() into fresh pages", time, file "/reader", file "/floor")
     }
     inform("text: normalizeLineBreaks, then decoding / memcpy", time, "text/normalize-then-decode", "text/memcpy")
     inform("text: decoding alone / memcpy", time, "text/decode", "text/memcpy")

@@ -16,6 +16,8 @@ repeat=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true
 # The real ImageMagick, not a wrapper that might stand in for it.
 magick=/usr/bin/convert
 size=4000x3000
+# The main window's picture box: narrow rows, where a cost per row shows.
+small=689x465
 if [[ ! -x $magick ]]; then
     echo "bench/run.sh makes its pictures with ImageMagick: apt-get install imagemagick" >&2
     exit 1
@@ -54,14 +56,21 @@ make_pictures() {
     "$magick" noise.png -define bmp:subtype=RGB555 BMP:noise-555.bmp
     "$magick" noise.png -posterize 6 -type Palette -compress None BMP3:noise-8.bmp
     "$magick" noise.png -posterize 6 -type Palette -compress RLE BMP3:noise-rle8.bmp
-    "$magick" noise.png -posterize 2 -type Palette -compress None BMP3:ref/noise-4.bmp
+    "$magick" noise.png -posterize 2 -type Palette -compress None BMP3:noise-4.bmp
+    "$magick" noise.png -monochrome -type Bilevel -compress None BMP3:noise-1.bmp
+    "$magick" -size $small xc: +noise Random -depth 8 small.png
+    "$magick" small.png -type TrueColor -compress None BMP3:small-noise-24.bmp
+    "$magick" small.png -alpha set -type TrueColorAlpha BMP:small-noise-32.bmp
+    "$magick" small.png -posterize 6 -type Palette -compress None BMP3:small-noise-8.bmp
+    "$magick" small.png -posterize 2 -type Palette -compress None BMP3:small-noise-4.bmp
+    "$magick" small.png -monochrome -type Bilevel -compress None BMP3:small-noise-1.bmp
     "$magick" flat8.png -type Palette -compress None BMP3:ref/flat-8.bmp
     "$magick" flat8.png -type Palette -compress RLE BMP3:flat-rle8.bmp
     "$magick" flat.png -type Palette -compress None BMP3:ref/flat-4.bmp
     # ImageMagick codes only RLE8; our own coder makes the RLE4 files.
-    "$bench/bench_prepare" rle4 ref/noise-4.bmp noise-rle4.bmp
+    "$bench/bench_prepare" rle4 noise-4.bmp noise-rle4.bmp
     "$bench/bench_prepare" rle4 ref/flat-4.bmp flat-rle4.bmp
-    rm noise.png flat.png flat8.png
+    rm noise.png flat.png flat8.png small.png
 
     expect_layout noise-24.bmp 24 0
     expect_layout noise-32.bmp 32 3
@@ -71,7 +80,13 @@ make_pictures() {
     expect_layout ref/flat-8.bmp 8 0
     expect_layout noise-rle8.bmp 8 1
     expect_layout flat-rle8.bmp 8 1
-    expect_layout ref/noise-4.bmp 4 0
+    expect_layout noise-4.bmp 4 0
+    expect_layout noise-1.bmp 1 0
+    expect_layout small-noise-24.bmp 24 0
+    expect_layout small-noise-32.bmp 32 3
+    expect_layout small-noise-8.bmp 8 0
+    expect_layout small-noise-4.bmp 4 0
+    expect_layout small-noise-1.bmp 1 0
     expect_layout ref/flat-4.bmp 4 0
     expect_layout noise-rle4.bmp 4 2
     expect_layout flat-rle4.bmp 4 2
@@ -83,7 +98,8 @@ check_pictures() {
     "$check" same noise-32.bmp noise-24.bmp
     "$check" same noise-rle8.bmp noise-8.bmp
     "$check" same flat-rle8.bmp ref/flat-8.bmp
-    "$check" same noise-rle4.bmp ref/noise-4.bmp
+    "$check" same noise-rle4.bmp noise-4.bmp
+    "$check" same small-noise-32.bmp small-noise-24.bmp
     "$check" same flat-rle4.bmp ref/flat-4.bmp
     for file in *.bmp ref/*.bmp; do "$check" agrees "$file"; done
 }

@@ -1,15 +1,18 @@
 #!/bin/bash
 # Builds every fuzz target and runs each for a while on its committed corpus, side by side;
 # new inputs go to a scratch folder, so the corpus stays as committed. A crash, a timeout, a
-# sanitizer report or running out of memory fails the run, with the target's last lines shown.
+# sanitizer report or running out of memory fails the run, with the target's last lines shown;
+# the input that caused it is kept in <build directory>/fuzz/crashes, whose path is printed.
 # Usage: fuzz/run.sh <build directory configured with the fuzz preset> [seconds per target]
 set -euo pipefail
 
 build=$(realpath "${1:?usage: fuzz/run.sh <build directory> [seconds per target]}")
 seconds=${2:-60}
 corpora=$(realpath "$(dirname "$0")/corpus")
+crashes="$build/fuzz/crashes"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$crashes"
 
 # A corpus folder fuzz/corpus/<name> belongs to the target fuzz_<name>.
 names=()
@@ -20,7 +23,7 @@ pids=()
 for name in "${names[@]}"; do
     mkdir "$scratch/$name"
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$scratch/$name-" "$scratch/$name" \
+        -print_final_stats=1 -artifact_prefix="$crashes/$name-" "$scratch/$name" \
         "$corpora/$name" >"$scratch/$name.log" 2>&1 &
     pids+=($!)
 done
@@ -36,4 +39,8 @@ for i in "${!names[@]}"; do
         failed=1
     fi
 done
+if ((failed)); then
+    echo "The inputs that failed are kept in $crashes:"
+    ls -l "$crashes"
+fi
 exit $failed

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 // The file keeps its 16- and 32-bit pixels little-endian, QImage keeps them in the machine's order:
@@ -23,10 +24,13 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 // From the 52-byte layout on, the colour masks sit inside the header, at offset 40.
 constexpr std::uint32_t kHeaderSizeWithMasks = 52;
 constexpr std::uint32_t kMaxColours = 256;
-// Rows handed to one scattered read: as many as one readv call takes on Linux.
-constexpr std::size_t kRowsPerRead = 1024;
-// Bytes of rows read at a time where a second pass follows: well within a core's L2 cache.
-constexpr std::size_t kFinishedBatchBytes = 128 * 1024;
+// Uncompressed pixel data is read this much at a time, a multiple of the page size that stays in
+// a core's cache while its rows are put in place.
+constexpr std::size_t kReadBlockSize = 64 * 1024;
+constexpr std::size_t kPageSize = 4096;
+// Rows read straight into the picture are read this much at a time, to be put in order while they
+// are in the cache.
+constexpr std::size_t kInPlaceBatchSize = 256 * 1024;
 constexpr std::size_t kCodedBlockSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
@@ -61,17 +65,15 @@ bool readAll(ByteSource& source, std::span<std::uint8_t> bytes) {
     return source.read(bytes.data(), bytes.size()) == bytes.size();
 }
 
-bool skip(ByteSource& source, std::uint64_t n) {
-    if (n > source.remaining())
-        return false;
+// Passes over n bytes, or over what is left where the data ends sooner.
+void skip(ByteSource& source, std::uint64_t n) {
     std::array<std::uint8_t, 4096> scrap;
     while (n > 0) {
         const std::size_t chunk = std::min<std::uint64_t>(n, scrap.size());
         if (!readAll(source, std::span(scrap).first(chunk)))
-            return false;
+            return;
         n -= chunk;
     }
-    return true;
 }
 
 std::uint64_t timesOrNotValid(std::uint64_t a, std::uint64_t b) {
@@ -88,6 +90,7 @@ std::uint64_t rowLength(std::uint64_t width, int bitsPerPixel) {
 }
 
 struct Header {
+    std::uint32_t dataOffset = 0; // from the file header
     std::uint32_t size = 0;
     std::int64_t width = 0;
     std::int64_t height = 0; // rows, whichever way they run
@@ -118,8 +121,9 @@ Header readInfoHeader(ByteSource& source, std::uint32_t size) {
     std::array<std::uint8_t, kHeaderSizeWithMasks - 4> fields{};
     const std::uint32_t known =
         size >= kHeaderSizeWithMasks ? kHeaderSizeWithMasks : kInfoHeaderSize;
-    if (!readAll(source, std::span(fields).first(known - 4)) || !skip(source, size - known))
+    if (!readAll(source, std::span(fields).first(known - 4)) || size - known > source.remaining())
         notValid();
+    skip(source, size - known);
     const auto height = static_cast<std::int32_t>(u32(&fields[4]));
     Header header;
     header.size = size;
@@ -145,11 +149,11 @@ Header readHeader(ByteSource& source) {
     if (!readAll(source, sizeField))
         notValid();
     const std::uint32_t size = u32(sizeField.data());
-    if (size == kCoreHeaderSize)
-        return readCoreHeader(source);
-    if (size < kInfoHeaderSize)
+    if (size != kCoreHeaderSize && size < kInfoHeaderSize)
         notValid();
-    return readInfoHeader(source, size);
+    Header header = size == kCoreHeaderSize ? readCoreHeader(source) : readInfoHeader(source, size);
+    header.dataOffset = u32(&fileHeader[10]);
+    return header;
 }
 
 bool depthKnown(int bitsPerPixel) {
@@ -181,10 +185,22 @@ bool compressionFits(const Header& header) {
     }
 }
 
-void checkHeader(const Header& header) {
-    if (header.planes != 1 || !depthKnown(header.bitsPerPixel) || !compressionFits(header) ||
-        header.width < 0 || header.coloursUsed > kMaxColours)
+// What the file must say before its masks and colour table are read.
+void checkLayout(const Header& header) {
+    if (header.planes != 1 || header.coloursUsed > kMaxColours)
         notValid();
+}
+
+// What the picture is made from, judged once the masks and colour table are read.
+void checkPicture(const Header& header) {
+    if (!depthKnown(header.bitsPerPixel) || !compressionFits(header) || header.width < 0)
+        notValid();
+}
+
+// Only the 40-byte layout keeps its masks after the header.
+bool masksFollowHeader(const Header& header) {
+    return header.size == kInfoHeaderSize && header.compression == kBitFields &&
+           (header.bitsPerPixel == 16 || header.bitsPerPixel == 32);
 }
 
 Masks readMasks(ByteSource& source) {
@@ -225,7 +241,18 @@ Masks masksFor(const Header& header) {
     return header.bitsPerPixel == 16 ? kMasks555 : kMasks888;
 }
 
-enum class Decoding { Straight, Nibbles, Masked16, Masked32, RunLength8, RunLength4 };
+// How the file's bytes become the picture's: copied as they are, with RGB32's top byte or
+// RGB555's top bit fixed (QImage wants them so, files leave anything there), widened, or decoded.
+enum class Decoding {
+    Copy,
+    Opaque,
+    ClearTopBit,
+    Nibbles,
+    Masked16,
+    Masked32,
+    RunLength8,
+    RunLength4
+};
 
 struct Plan {
     QImage::Format format;
@@ -233,8 +260,6 @@ struct Plan {
     Masks masks{};
 };
 
-// Uncompressed rows are read straight into the picture. Where the file's bytes are not already
-// a QImage format (4 bits, other masks) they are then widened in place.
 Plan planFor(const Header& header) {
     if (header.compression == kRunLength8)
         return {QImage::Format_Indexed8, Decoding::RunLength8};
@@ -242,24 +267,24 @@ Plan planFor(const Header& header) {
         return {QImage::Format_Indexed8, Decoding::RunLength4};
     switch (header.bitsPerPixel) {
     case 1:
-        return {QImage::Format_Mono, Decoding::Straight};
+        return {QImage::Format_Mono, Decoding::Copy};
     case 4:
         return {QImage::Format_Indexed8, Decoding::Nibbles};
     case 8:
-        return {QImage::Format_Indexed8, Decoding::Straight};
+        return {QImage::Format_Indexed8, Decoding::Copy};
     case 24:
-        return {QImage::Format_BGR888, Decoding::Straight};
+        return {QImage::Format_BGR888, Decoding::Copy};
     }
     const Masks masks = masksFor(header);
     if (header.bitsPerPixel == 16) {
         if (masks == kMasks555)
-            return {QImage::Format_RGB555, Decoding::Straight};
+            return {QImage::Format_RGB555, Decoding::ClearTopBit};
         if (masks == kMasks565)
-            return {QImage::Format_RGB16, Decoding::Straight};
+            return {QImage::Format_RGB16, Decoding::Copy};
         return {QImage::Format_RGB32, Decoding::Masked16, masks};
     }
     if (masks == kMasks888)
-        return {QImage::Format_RGB32, Decoding::Straight};
+        return {QImage::Format_RGB32, Decoding::Opaque};
     return {QImage::Format_RGB32, Decoding::Masked32, masks};
 }
 
@@ -286,12 +311,29 @@ void checkPictureSize(const Header& header, QImage::Format format) {
         notValid();
 }
 
+bool runLengthCoded(const Header& header) {
+    return header.compression == kRunLength8 || header.compression == kRunLength4;
+}
+
+// Without an image size, coded data runs to the end of the file, its end-of-bitmap code ending
+// the picture: coded rows can be longer than uncoded ones, so the uncoded size would cut it short.
 std::uint64_t pixelDataLength(const Header& header, const ByteSource& source) {
+    if (header.imageSize == 0 && runLengthCoded(header))
+        return source.remaining();
     const std::uint64_t declared =
         header.imageSize != 0
             ? header.imageSize
             : timesOrNotValid(rowLength(header.width, header.bitsPerPixel), header.height);
     return std::min(declared, source.remaining());
+}
+
+// An offset past the colour table and inside the file leaves a gap before the pixel data, which
+// is passed over; one that points into the headers or the table is a broken field, and the data
+// is taken to follow the table.
+void passGap(ByteSource& source, const Header& header, std::uint64_t fileLength) {
+    const std::uint64_t tableEnd = fileLength - source.remaining();
+    if (header.dataOffset > tableEnd && header.dataOffset < fileLength)
+        skip(source, header.dataOffset - tableEnd);
 }
 
 QImage allocatePicture(const Header& header, QImage::Format format) {
@@ -312,8 +354,14 @@ public:
     std::size_t bytesPerLine() const { return m_bytesPerLine; }
     std::size_t width() const { return m_width; }
     std::size_t count() const { return m_count; }
+    bool topDown() const { return m_topDown; }
     std::uint8_t* operator[](std::size_t fileRow) const {
         return m_bits + m_bytesPerLine * (m_topDown ? fileRow : m_count - 1 - fileRow);
+    }
+    // Where the rows from fileRow on, count of them, begin: they lie together, in file order or
+    // in reverse.
+    std::uint8_t* together(std::size_t fileRow, std::size_t count) const {
+        return (*this)[m_topDown ? fileRow : fileRow + count - 1];
     }
 
 private:
@@ -334,38 +382,60 @@ template <typename Pixel> void store(std::uint8_t* p, Pixel value) {
     std::memcpy(p, &value, sizeof value);
 }
 
-// Rows the data does not reach show black, or colour 0 of the table: one is made, the rest copied.
+// Pixels the data does not reach show black, or colour 0 of the table, as zero bytes would.
+void blank(std::uint8_t* from, std::uint8_t* to, QImage::Format format) {
+    if (format != QImage::Format_RGB32) {
+        std::memset(from, 0, static_cast<std::size_t>(to - from));
+        return;
+    }
+    // One pixel, then what is made so far copied after itself.
+    const auto length = static_cast<std::size_t>(to - from);
+    if (length == 0)
+        return;
+    store<QRgb>(from, 0xff000000);
+    for (std::size_t made = 4; made < length; made *= 2)
+        std::memcpy(from + made, from, std::min(made, length - made));
+}
+
+// Rows from from on: one is made, the rest copied.
 void blankRows(const FileRows& rows, std::size_t from, QImage::Format format) {
     if (from >= rows.count())
         return;
-    std::uint8_t* blank = rows[from];
-    if (format == QImage::Format_RGB32) {
-        for (std::size_t x = 0; x < rows.width(); ++x)
-            store<QRgb>(blank + 4 * x, 0xff000000);
-    } else {
-        std::memset(blank, 0, rows.bytesPerLine());
-    }
+    std::uint8_t* first = rows[from];
+    blank(first, first + rows.bytesPerLine(), format);
     for (std::size_t row = from + 1; row < rows.count(); ++row)
-        std::memcpy(rows[row], blank, rows.bytesPerLine());
+        std::memcpy(rows[row], first, rows.bytesPerLine());
 }
 
-// QImage fixes the spare bits of RGB32 (the top byte) and RGB555 (the top bit); files leave
-// anything there.
-void makeOpaque(std::uint8_t* row, std::size_t width) {
-    for (std::size_t x = 0; x < width; ++x)
-        store<QRgb>(row + 4 * x, load<QRgb>(row + 4 * x) | 0xff000000);
-}
+// Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
+// unpacking a byte at a time is several times faster than a nibble at a time.
+constexpr auto kNibblePairs = [] {
+    std::array<std::uint16_t, 256> pairs{};
+    for (unsigned byte = 0; byte < pairs.size(); ++byte)
+        pairs[byte] = static_cast<std::uint16_t>(byte >> 4 | (byte & 0x0f) << 8);
+    return pairs;
+}();
 
-void clearTopBit(std::uint8_t* row, std::size_t width) {
-    for (std::size_t x = 0; x < width; ++x)
-        store<std::uint16_t>(row + 2 * x, load<std::uint16_t>(row + 2 * x) & 0x7fff);
-}
-
-// Right to left, so that each byte of nibbles is read before its pixels overwrite it.
-void expandNibbles(std::uint8_t* row, std::size_t width) {
-    for (std::size_t x = width; x-- > 0;)
-        row[x] = x % 2 ? row[x / 2] & 0x0f : row[x / 2] >> 4;
-}
+// Pixels wider in the picture than in the file are read into a block of memory first, and each
+// converter puts n bytes of a file's row from there, from byte at of that row, into the picture's
+// row; it returns the offset in the picture's row up to which it wrote. at and n are multiples of
+// 4, so no pixel is cut in two.
+// Two pixels a byte, up to the picture's width: its rows are not twice as long as the file's.
+struct WidenNibbles {
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t width) const {
+        const std::size_t first = std::min(2 * at, width);
+        const std::size_t pairs = std::min(n, (width - first) / 2);
+        std::uint8_t* pixels = row + first;
+        for (std::size_t i = 0; i < pairs; ++i)
+            store<std::uint16_t>(pixels + 2 * i, kNibblePairs[bytes[i]]);
+        if (pairs < n && first + 2 * pairs < width) {
+            pixels[2 * pairs] = bytes[pairs] >> 4;
+            return first + 2 * pairs + 1;
+        }
+        return first + 2 * pairs;
+    }
+};
 
 // Widens a channel value of 1 to 8 bits to 8 bits by repeating its bits, as QImage widens 5 bits.
 std::uint8_t widen(std::uint32_t value, int bits) {
@@ -402,17 +472,22 @@ private:
     std::array<std::uint8_t, 256> m_levels;
 };
 
-// Turns a row of masked pixels into RGB32 in place, right to left: a 16-bit pixel's bytes are
-// read before the wider result covers them.
-template <typename Pixel> class MaskedRow {
+// Masked pixels of 16 or 32 bits as RGB32, up to the picture's width.
+template <typename Pixel> class MaskedPixels {
 public:
-    explicit MaskedRow(const Masks& masks) : m_red(masks[0]), m_green(masks[1]), m_blue(masks[2]) {}
+    explicit MaskedPixels(const Masks& masks)
+        : m_red(masks[0]), m_green(masks[1]), m_blue(masks[2]) {}
 
-    void operator()(std::uint8_t* row, std::size_t width) const {
-        for (std::size_t x = width; x-- > 0;) {
-            const Pixel pixel = load<Pixel>(row + sizeof(Pixel) * x);
-            store<QRgb>(row + 4 * x, qRgb(m_red.of(pixel), m_green.of(pixel), m_blue.of(pixel)));
+    std::size_t operator()(std::uint8_t* row, std::size_t at, const std::uint8_t* bytes,
+                           std::size_t n, std::size_t width) const {
+        const std::size_t first = std::min(at / sizeof(Pixel), width);
+        const std::size_t count = std::min(n / sizeof(Pixel), width - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Pixel pixel = load<Pixel>(bytes + sizeof(Pixel) * i);
+            store<QRgb>(row + 4 * (first + i),
+                        qRgb(m_red.of(pixel), m_green.of(pixel), m_blue.of(pixel)));
         }
+        return 4 * (first + count);
     }
 
 private:
@@ -421,80 +496,140 @@ private:
     Channel m_blue;
 };
 
-template <typename RowFunction>
-void forRows(const FileRows& rows, std::size_t from, std::size_t to, RowFunction function) {
-    for (std::size_t row = from; row < to; ++row)
-        function(rows[row], rows.width());
+// A block of memory for reading into, placed at the same offset within its page as the file
+// position it is read from: the kernel copies several times slower into a destination a few
+// bytes ahead of its source within the page.
+class ReadBlock {
+public:
+    explicit ReadBlock(std::uint64_t filePosition)
+        : m_storage(std::make_unique_for_overwrite<std::uint8_t[]>(kReadBlockSize + kPageSize)) {
+        const auto base = reinterpret_cast<std::uintptr_t>(m_storage.get());
+        m_bytes = m_storage.get() + ((filePosition - base) & (kPageSize - 1));
+    }
+
+    std::uint8_t* data() const { return m_bytes; }
+    static constexpr std::size_t size() { return kReadBlockSize; }
+
+private:
+    std::unique_ptr<std::uint8_t[]> m_storage;
+    std::uint8_t* m_bytes;
+};
+
+// Where a file's pixels are the picture's, a 32-bit word at a time, but for the spare bits that
+// QImage wants fixed: RGB32's top byte (set), RGB555's top bits (clear). Files leave anything
+// there.
+struct KeepBytes {
+    static constexpr bool kFixes = false;
+    std::uint32_t operator()(std::uint32_t word) const { return word; }
+};
+
+struct SetTopByte {
+    static constexpr bool kFixes = true;
+    std::uint32_t operator()(std::uint32_t word) const { return word | 0xff000000; }
+};
+
+struct ClearTopBits {
+    static constexpr bool kFixes = true;
+    std::uint32_t operator()(std::uint32_t word) const { return word & 0x7fff7fff; }
+};
+
+template <typename Fix> void fixRow(std::uint8_t* row, std::size_t length, const Fix& fix) {
+    if constexpr (Fix::kFixes)
+        for (std::size_t i = 0; i < length; i += 4)
+            store<std::uint32_t>(row + i, fix(load<std::uint32_t>(row + i)));
 }
 
-// Whether the file's bytes, once read, still need a pass to become the picture's pixels.
-bool needsFinishing(const Plan& plan) {
-    return plan.decoding != Decoding::Straight || plan.format == QImage::Format_RGB32 ||
-           plan.format == QImage::Format_RGB555;
+template <typename Fix>
+void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length, const Fix& fix) {
+    for (std::size_t i = 0; i < length; i += 4) {
+        const std::uint32_t word = load<std::uint32_t>(a + i);
+        store<std::uint32_t>(a + i, fix(load<std::uint32_t>(b + i)));
+        store<std::uint32_t>(b + i, fix(word));
+    }
 }
 
-// Turns the file's bytes, read into rows from to to, into the picture's pixels.
-void finishRows(const FileRows& rows, std::size_t from, std::size_t to, const Plan& plan) {
-    switch (plan.decoding) {
-    case Decoding::Straight:
-        if (plan.format == QImage::Format_RGB32)
-            forRows(rows, from, to, makeOpaque);
-        else if (plan.format == QImage::Format_RGB555)
-            forRows(rows, from, to, clearTopBit);
+// Puts a batch of rows, read in file order to where they lie together, in the picture's order,
+// and fixes them.
+template <typename Fix>
+void arrangeBatch(std::uint8_t* batch, std::size_t count, std::size_t length, bool topDown,
+                  const Fix& fix) {
+    if (topDown) {
+        for (std::size_t row = 0; row < count; ++row)
+            fixRow(batch + row * length, length, fix);
         return;
-    case Decoding::Nibbles:
-        return forRows(rows, from, to, expandNibbles);
-    case Decoding::Masked16:
-        return forRows(rows, from, to, MaskedRow<std::uint16_t>(plan.masks));
-    case Decoding::Masked32:
-        return forRows(rows, from, to, MaskedRow<std::uint32_t>(plan.masks));
-    case Decoding::RunLength8:
-    case Decoding::RunLength4:
-        return; // decoded whole as the runs are read
     }
+    for (std::size_t row = 0; row < count / 2; ++row)
+        swapRows(batch + row * length, batch + (count - 1 - row) * length, length, fix);
+    if (count % 2)
+        fixRow(batch + count / 2 * length, length, fix);
 }
 
-// Rows handed to one scattered read. Rows that need a second pass are read a few at a time, so
-// that the pass finds them still in the cache.
-std::size_t rowsPerRead(std::size_t fileRowLength, const Plan& plan) {
-    if (!needsFinishing(plan))
-        return kRowsPerRead;
-    return std::clamp<std::size_t>(kFinishedBatchBytes / fileRowLength, 1, kRowsPerRead);
-}
-
-// Reads the pixel data straight into the picture, fileRowLength bytes at the start of each row,
-// finishing each batch of rows as soon as it is read, and returns how many rows it reached. The
-// rest of the last row reached reads as zero.
-std::size_t readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-                     std::uint64_t dataLength, const Plan& plan) {
-    std::array<std::span<std::byte>, kRowsPerRead> batch;
-    const std::size_t batchRows = rowsPerRead(fileRowLength, plan);
-    std::uint64_t offset = 0;
+// Reads pixels the picture keeps as the file does straight into the picture's memory, many rows
+// with each read: one read for each row, or an I/O vector for each, costs far more than the bytes.
+// Where the data ends, the rest of its last row reads as zero and the rows after it are blank.
+template <typename Fix>
+void readRowsInPlace(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
+                     QImage::Format format, const Fix& fix) {
+    const std::size_t length = rows.bytesPerLine();
+    const std::size_t batchRows = std::max<std::size_t>(1, kInPlaceBatchSize / length);
     std::size_t row = 0;
-    std::size_t finished = 0;
-    while (row < rows.count() && offset < dataLength) {
-        std::size_t parts = 0;
-        std::uint64_t wanted = 0;
-        for (; row < rows.count() && parts < batchRows && offset + wanted < dataLength; ++row) {
-            const std::size_t length =
-                std::min<std::uint64_t>(fileRowLength, dataLength - offset - wanted);
-            batch[parts++] = {reinterpret_cast<std::byte*>(rows[row]), length};
-            wanted += length;
-        }
-        const std::size_t got = source.readScattered(std::span(batch).first(parts));
-        offset += got;
-        if (got < wanted)
+    while (row < rows.count() && dataLength > 0) {
+        const std::size_t count = std::min(batchRows, rows.count() - row);
+        std::uint8_t* batch = rows.together(row, count);
+        const std::size_t wanted = std::min<std::uint64_t>(count * length, dataLength);
+        const std::size_t got = source.read(batch, wanted);
+        dataLength = got < wanted ? 0 : dataLength - got;
+        if (got % length != 0)
+            std::memset(batch + got, 0, length - got % length);
+        const std::size_t reached = (got + length - 1) / length;
+        // Rows the data did not reach are moved too, and blanked below.
+        arrangeBatch(batch, count, length, rows.topDown(), fix);
+        row += reached;
+        if (reached < count)
             break;
-        const std::size_t whole = offset / fileRowLength;
-        finishRows(rows, finished, whole, plan);
-        finished = whole;
     }
-    const std::size_t filled = offset % fileRowLength;
-    const std::size_t reached = offset / fileRowLength + (filled != 0);
-    if (filled != 0)
-        std::memset(rows[reached - 1] + filled, 0, fileRowLength - filled);
-    finishRows(rows, finished, reached, plan);
-    return reached;
+    blankRows(rows, row, format);
+}
+
+// Reads the pixel data a block at a time and puts each block's rows in place while it is in the
+// cache, so that the picture's memory is written once: one read for many rows costs far less than
+// a read, or an I/O vector, for each. Where the data ends, the rest of the picture is blank.
+template <typename Convert>
+void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
+              std::uint64_t dataLength, std::uint64_t dataStart, QImage::Format format,
+              const Convert& convert) {
+    static_assert(kReadBlockSize % 4 == 0);
+    const ReadBlock block(dataStart);
+    std::size_t row = 0;
+    std::size_t at = 0;
+    std::size_t written = 0;
+    while (row < rows.count() && dataLength > 0) {
+        const std::size_t wanted = std::min<std::uint64_t>(block.size(), dataLength);
+        std::size_t got = source.read(block.data(), wanted);
+        dataLength = got < wanted ? 0 : dataLength - got;
+        if (dataLength == 0) {
+            // A pixel cut short is completed with zeros.
+            const std::size_t whole = (got + 3) / 4 * 4;
+            std::memset(block.data() + got, 0, whole - got);
+            got = whole;
+        }
+        for (const std::uint8_t* bytes = block.data(); got > 0 && row < rows.count();) {
+            const std::size_t piece = std::min(got, fileRowLength - at);
+            written = convert(rows[row], at, bytes, piece, rows.width());
+            bytes += piece;
+            got -= piece;
+            at += piece;
+            if (at == fileRowLength) {
+                ++row;
+                at = 0;
+            }
+        }
+    }
+    if (at != 0) {
+        blank(rows[row] + written, rows[row] + rows.bytesPerLine(), format);
+        ++row;
+    }
+    blankRows(rows, row, format);
 }
 
 // The coded data of a run-length picture, taken from the source a block at a time.
@@ -643,15 +778,6 @@ private:
     std::uint8_t m_fillIndex = 0;
 };
 
-// Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
-// unpacking a byte at a time is several times faster than a nibble at a time.
-constexpr auto kNibblePairs = [] {
-    std::array<std::uint16_t, 256> pairs{};
-    for (unsigned byte = 0; byte < pairs.size(); ++byte)
-        pairs[byte] = static_cast<std::uint16_t>(byte >> 4 | (byte & 0x0f) << 8);
-    return pairs;
-}();
-
 // An encoded run repeats one byte: one index, or two nibbles in turn.
 template <bool kNibbles> void paintRun(RunCursor& at, std::size_t n, std::uint8_t value) {
     const auto high = static_cast<std::uint8_t>(value >> 4);
@@ -717,46 +843,77 @@ template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
     }
 }
 
-void decodePixels(ByteSource& source, const Header& header, const Plan& plan,
-                  std::uint64_t dataLength, QImage& picture) {
+// Where the uncompressed rows are read from: the data's length, and its offset in the file.
+struct PixelData {
+    std::uint64_t length;
+    std::uint64_t start;
+};
+
+void decodePixels(ByteSource& source, const Header& header, const Plan& plan, const PixelData& data,
+                  QImage& picture) {
     const FileRows rows(picture, header.topDown);
     if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
-        CodedData data(source, dataLength);
+        CodedData coded(source, data.length);
         RunCursor at(rows);
         if (plan.decoding == Decoding::RunLength8)
-            decodeRunLength<false>(data, at);
+            decodeRunLength<false>(coded, at);
         else
-            decodeRunLength<true>(data, at);
+            decodeRunLength<true>(coded, at);
         at.toEnd();
         return;
     }
     const std::size_t fileRowLength = rowLength(rows.width(), header.bitsPerPixel);
-    Q_ASSERT(plan.decoding != Decoding::Straight || fileRowLength == rows.bytesPerLine());
     Q_ASSERT(fileRowLength <= rows.bytesPerLine());
-    const std::size_t reached = readRows(source, rows, fileRowLength, dataLength, plan);
-    blankRows(rows, reached, plan.format);
+    const auto read = [&](const auto& convert) {
+        readRows(source, rows, fileRowLength, data.length, data.start, plan.format, convert);
+    };
+    const auto readInPlace = [&](const auto& fix) {
+        Q_ASSERT(fileRowLength == rows.bytesPerLine());
+        readRowsInPlace(source, rows, data.length, plan.format, fix);
+    };
+    switch (plan.decoding) {
+    case Decoding::Copy:
+        return readInPlace(KeepBytes{});
+    case Decoding::Opaque:
+        return readInPlace(SetTopByte{});
+    case Decoding::ClearTopBit:
+        return readInPlace(ClearTopBits{});
+    case Decoding::Nibbles:
+        return read(WidenNibbles{});
+    case Decoding::Masked16:
+        return read(MaskedPixels<std::uint16_t>(plan.masks));
+    case Decoding::Masked32:
+        return read(MaskedPixels<std::uint32_t>(plan.masks));
+    case Decoding::RunLength8:
+    case Decoding::RunLength4:
+        return;
+    }
 }
 
 } // namespace
 
+// In the order a Windows reader takes a file: the headers, then the masks and colour table (a
+// file that ends inside them is cut short, whatever its header says), then the header's values.
 QImage readBitmap(ByteSource& source) {
-    if (source.remaining() == 0)
+    const std::uint64_t fileLength = source.remaining();
+    if (fileLength == 0)
         return {};
     Header header = readHeader(source);
-    checkHeader(header);
+    checkLayout(header);
+    if (masksFollowHeader(header))
+        header.masks = readMasks(source);
+    const QList<QRgb> colours = readColourTable(source, header);
+    checkPicture(header);
     // A picture without pixels has nothing to draw and nothing more worth reading.
     if (header.width == 0 || header.height == 0)
         return {};
-    // Only the 40-byte layout keeps its masks after the header.
-    if (header.size == kInfoHeaderSize && header.compression == kBitFields)
-        header.masks = readMasks(source);
-    const QList<QRgb> colours = readColourTable(source, header);
     const Plan plan = planFor(header);
     checkPictureSize(header, plan.format);
-    const std::uint64_t dataLength = pixelDataLength(header, source);
+    passGap(source, header, fileLength);
+    const PixelData data{pixelDataLength(header, source), fileLength - source.remaining()};
     QImage picture = allocatePicture(header, plan.format);
     if (picture.depth() <= 8)
         picture.setColorTable(fullColourTable(colours, picture.depth()));
-    decodePixels(source, header, plan, dataLength, picture);
+    decodePixels(source, header, plan, data, picture);
     return picture;
 }

@@ -1,18 +1,15 @@
+#include "bitmap_file.h"
 #include "content/bitmap_reader.h"
 #include "content/byte_source.h"
+#include "descriptor.h"
 #include "failures/exceptions.h"
 
-#include <QDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <malloc.h>
-#include <thread>
 #include <typeinfo>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,106 +18,7 @@ constexpr int kWidth = 9;
 constexpr int kHeight = 4;
 constexpr QRgb kBlack = 0xff000000;
 
-class Bytes {
-public:
-    Bytes& u8(unsigned value) {
-        m_bytes.append(static_cast<char>(value & 0xff));
-        return *this;
-    }
-    Bytes& u16(unsigned value) { return u8(value).u8(value >> 8); }
-    Bytes& u32(std::uint32_t value) { return u16(value & 0xffff).u16(value >> 16); }
-    Bytes& raw(const QByteArray& bytes) {
-        m_bytes += bytes;
-        return *this;
-    }
-    QByteArray take() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
-// A BMP file put together field by field. Masks go inside a header of 52 bytes or more, after
-// a smaller one; the pixel data starts right after the colour table.
-struct BitmapFile {
-    std::uint32_t headerSize = 40;
-    std::int32_t width = kWidth;
-    std::int32_t height = kHeight;
-    std::uint16_t planes = 1;
-    std::uint16_t bitsPerPixel = 24;
-    std::uint32_t compression = 0;
-    std::uint32_t imageSize = 0;
-    std::uint32_t coloursUsed = 0;
-    std::vector<std::uint32_t> masks;
-    QList<QRgb> palette;
-    QByteArray pixels;
-
-    QByteArray bytes() const {
-        const bool core = headerSize == 12;
-        Bytes header;
-        if (core) {
-            header.u16(width).u16(height).u16(planes).u16(bitsPerPixel);
-        } else {
-            header.u32(width).u32(height).u16(planes).u16(bitsPerPixel).u32(compression);
-            header.u32(imageSize).u32(2835).u32(2835).u32(coloursUsed).u32(0);
-        }
-        Bytes maskFields;
-        for (const std::uint32_t mask : masks)
-            maskFields.u32(mask);
-        QByteArray headerFields = header.take();
-        QByteArray afterHeader;
-        (headerSize >= 52 ? headerFields : afterHeader) += maskFields.take();
-        headerFields.resize(headerSize - 4, '\0');
-        Bytes table;
-        for (const QRgb colour : palette) {
-            table.u8(qBlue(colour)).u8(qGreen(colour)).u8(qRed(colour));
-            if (!core)
-                table.u8(0);
-        }
-        afterHeader += table.take();
-        const auto dataOffset = static_cast<std::uint32_t>(14 + headerSize + afterHeader.size());
-        return Bytes()
-            .raw("BM")
-            .u32(dataOffset + pixels.size())
-            .u32(0)
-            .u32(dataOffset)
-            .u32(headerSize)
-            .raw(headerFields)
-            .raw(afterHeader)
-            .raw(pixels)
-            .take();
-    }
-};
-
-using ValueAt = std::function<std::uint32_t(int x, int y)>;
 using ColourAt = std::function<QRgb(int x, int y)>;
-
-std::size_t rowLengthOf(int width, int bitsPerPixel) {
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
-
-// Pixel values packed as a file keeps them: rows padded to 4 bytes, bottom row first unless
-// top-down, pixels below 8 bits leftmost in the high bits, wider ones little-endian.
-QByteArray packRows(int width, int height, int bitsPerPixel, const ValueAt& valueAt,
-                    bool topDown = false) {
-    QByteArray rows;
-    for (int fileRow = 0; fileRow < height; ++fileRow) {
-        const int y = topDown ? fileRow : height - 1 - fileRow;
-        QByteArray row(rowLengthOf(width, bitsPerPixel), '\0');
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t value = valueAt(x, y);
-            if (bitsPerPixel < 8) {
-                const int bit = x * bitsPerPixel;
-                row[bit / 8] =
-                    static_cast<char>(row[bit / 8] | value << (8 - bitsPerPixel - bit % 8));
-            } else {
-                for (int byte = 0; byte < bitsPerPixel / 8; ++byte)
-                    row[x * bitsPerPixel / 8 + byte] = static_cast<char>(value >> (8 * byte));
-            }
-        }
-        rows += row;
-    }
-    return rows;
-}
 
 QImage paint(int width, int height, const ColourAt& colourAt) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -180,12 +78,19 @@ int indexAt(int x, int y, int colours) {
     return (x * 29 + y * 71) % colours;
 }
 
+BitmapFile sizedFile() {
+    BitmapFile file;
+    file.width = kWidth;
+    file.height = kHeight;
+    return file;
+}
+
 QRgb colourAt(int x, int y) {
     return qRgb(x * 28, y * 60, 250 - x * 20 - y * 9);
 }
 
 BitmapFile indexedFile(std::uint32_t headerSize, int bitsPerPixel, bool topDown = false) {
-    BitmapFile file;
+    BitmapFile file = sizedFile();
     file.headerSize = headerSize;
     file.bitsPerPixel = bitsPerPixel;
     file.height = topDown ? -kHeight : kHeight;
@@ -205,7 +110,7 @@ QImage indexedPicture(int bitsPerPixel, int tableSize) {
 }
 
 BitmapFile directFile(std::uint32_t headerSize, bool topDown = false) {
-    BitmapFile file;
+    BitmapFile file = sizedFile();
     file.headerSize = headerSize;
     file.height = topDown ? -kHeight : kHeight;
     file.pixels = packRows(
@@ -253,7 +158,7 @@ int onScreen(int level, int bits) {
 // spare: bits of each pixel outside the channels, which must not show.
 BitmapFile maskedFile(std::uint32_t headerSize, int bitsPerPixel, std::uint32_t compression,
                       const ChannelLayout& layout, std::uint32_t spare) {
-    BitmapFile file;
+    BitmapFile file = sizedFile();
     file.headerSize = headerSize;
     file.bitsPerPixel = bitsPerPixel;
     file.compression = compression;
@@ -278,66 +183,6 @@ QImage maskedPicture(const ChannelLayout& layout) {
     });
 }
 
-// Rows of palette indices, top row first.
-using IndexRows = std::vector<std::vector<std::uint8_t>>;
-
-// Codes rows as a plain encoder would: three or more equal pixels as an encoded run, other
-// stretches as absolute runs, or as one-pixel runs where a stretch is too short for that.
-QByteArray encodeRunLength(const IndexRows& rows, int bitsPerPixel) {
-    const bool nibbles = bitsPerPixel == 4;
-    Bytes coded;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const std::vector<std::uint8_t>& p = *row;
-        const int width = static_cast<int>(p.size());
-        const auto repeats = [&](int x) {
-            int n = 1;
-            while (x + n < width && n < 255 && p[x + n] == p[x])
-                ++n;
-            return n;
-        };
-        for (int x = 0; x < width;) {
-            if (const int n = repeats(x); n >= 3) {
-                coded.u8(n).u8(nibbles ? p[x] << 4 | p[x] : p[x]);
-                x += n;
-                continue;
-            }
-            int end = x;
-            while (end < width && end - x < 255 && repeats(end) < 3)
-                ++end;
-            if (end - x < 3) {
-                for (; x < end; ++x)
-                    coded.u8(1).u8(nibbles ? p[x] << 4 : p[x]);
-                continue;
-            }
-            Bytes literal;
-            for (int i = x; i < end; i += nibbles ? 2 : 1)
-                literal.u8(nibbles ? p[i] << 4 | (i + 1 < end ? p[i + 1] : 0) : p[i]);
-            QByteArray padded = literal.take();
-            if (padded.size() % 2)
-                padded.append('\0');
-            coded.u8(0).u8(end - x).raw(padded);
-            x = end;
-        }
-        coded.u16(0);
-    }
-    coded.u8(0).u8(1);
-    return coded.take();
-}
-
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-int openForReading(QTemporaryFile& file, const QByteArray& bytes) {
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return -1;
-    return ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QImage::Format)
@@ -359,13 +204,8 @@ private slots:
     void yieldsNullPicture();
     void rejectsBrokenFiles_data();
     void rejectsBrokenFiles();
-    void fileSourceReadsTallPictureStraight();
-    void fileSourceFillsManyParts();
-    void fileSourceReadsWithinItsWindow();
-    void fileSourceEndsWhereShrunkFileEnds();
-    void fileSourceResumesShortReads();
-    void fileSourceReportsReadErrors_data();
-    void fileSourceReportsReadErrors();
+    void readsTallPictureFromFile();
+    void endsWhereShrunkFileEnds();
 };
 
 // Fresh memory beyond the small sizes glibc keeps per thread then comes filled with a pattern, so
@@ -418,7 +258,59 @@ void TestBitmapReader::readsLayouts_data() {
     QTest::newRow("24-bit, colour table skipped")
         << tableToSkip.bytes() << paint(kWidth, kHeight, colourAt) << QImage::Format_BGR888 << true;
 
-    const std::size_t rowLength = rowLengthOf(kWidth, 24);
+    // The gap's bytes would show as pixels, and shift every row, were the offset not honoured.
+    const auto withGap = [](BitmapFile file, int length) {
+        file.gap = QByteArray(length, '\x5a');
+        return file.bytes();
+    };
+    QTest::newRow("8-bit, pixel data after a gap")
+        << withGap(indexedFile(40, 8), 7) << indexedPicture(8, 256) << QImage::Format_Indexed8
+        << true;
+    QTest::newRow("core header, 4-bit, pixel data after a gap")
+        << withGap(indexedFile(12, 4), 100) << indexedPicture(4, 16) << QImage::Format_Indexed8
+        << true;
+    QTest::newRow("24-bit, pixel data aligned to 4096 bytes")
+        << withGap(directFile(40), 4096 - 54) << paint(kWidth, kHeight, colourAt)
+        << QImage::Format_BGR888 << true;
+    // Qt's reader takes a broken offset at its word.
+    const auto withOffset = [](BitmapFile file, std::uint32_t offset) {
+        file.pixelDataOffset = offset;
+        return file.bytes();
+    };
+    for (const std::uint32_t offset : {0u, 14u, 14u + 40 + 4 * 100, 14u + 40 + 4 * 256 - 1})
+        QTest::addRow("8-bit, offset %u inside the headers or the table: data after the table",
+                      offset)
+            << withOffset(indexedFile(40, 8), offset) << indexedPicture(8, 256)
+            << QImage::Format_Indexed8 << false;
+    const QByteArray eightBitFile = indexedFile(40, 8).bytes();
+    for (const auto offset : {eightBitFile.size(), eightBitFile.size() + 1000})
+        QTest::addRow("8-bit, offset %lld at or past the end of the file: data after the table",
+                      static_cast<long long>(offset))
+            << withOffset(indexedFile(40, 8), offset) << indexedPicture(8, 256)
+            << QImage::Format_Indexed8 << false;
+
+    // Coded rows of noise are longer than plain rows: an image size of 0 must not cut them short.
+    for (const int bitsPerPixel : {8, 4}) {
+        BitmapFile coded = indexedFile(40, bitsPerPixel);
+        IndexRows indices(kHeight, std::vector<std::uint8_t>(kWidth));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                indices[y][x] = static_cast<std::uint8_t>(indexAt(x, y, 1 << bitsPerPixel));
+        coded.compression = bitsPerPixel == 8 ? 1 : 2;
+        coded.pixels = encodeRunLength(indices, bitsPerPixel);
+        QVERIFY(coded.pixels.size() > kHeight * bitmapRowLength(kWidth, bitsPerPixel) + 2);
+        QTest::addRow("RLE%d, image size 0, read to the end of the file", bitsPerPixel)
+            << coded.bytes() << indexedPicture(bitsPerPixel, 1 << bitsPerPixel)
+            << QImage::Format_Indexed8 << true;
+        coded.gap = QByteArray(3, '\x01');
+        coded.pixels += QByteArray(20, '\x02');
+        QTest::addRow("RLE%d, image size 0, after a gap, bytes after the end of the bitmap",
+                      bitsPerPixel)
+            << coded.bytes() << indexedPicture(bitsPerPixel, 1 << bitsPerPixel)
+            << QImage::Format_Indexed8 << true;
+    }
+
+    const std::size_t rowLength = bitmapRowLength(kWidth, 24);
     BitmapFile sizeGiven = directFile(40);
     sizeGiven.imageSize = rowLength * kHeight;
     QTest::newRow("24-bit, image size given")
@@ -463,7 +355,7 @@ void TestBitmapReader::readsLayouts_data() {
     QTest::newRow("32-bit bitfields, 8-8-8") << maskedFile(40, 32, 3, k888, 0x01000000).bytes()
                                              << maskedPicture(k888) << QImage::Format_RGB32 << true;
     BitmapFile maskedShort = maskedFile(40, 16, 3, k444, 0);
-    maskedShort.pixels.truncate(rowLengthOf(kWidth, 16) + 2 * 2);
+    maskedShort.pixels.truncate(bitmapRowLength(kWidth, 16) + 2 * 2);
     const QImage maskedWhole = maskedPicture(k444);
     QTest::newRow("16-bit bitfields, data ends in the second row, the rest black")
         << maskedShort.bytes()
@@ -722,6 +614,10 @@ void TestBitmapReader::yieldsNullPicture_data() {
     noHeight.height = 0;
     noHeight.pixels.clear();
     QTest::newRow("0 pixels high") << noHeight.bytes();
+    BitmapFile noWidthIndexed = indexedFile(40, 8);
+    noWidthIndexed.width = 0;
+    noWidthIndexed.pixels.clear();
+    QTest::newRow("0 pixels wide, with its whole colour table") << noWidthIndexed.bytes();
 }
 
 void TestBitmapReader::yieldsNullPicture() {
@@ -801,6 +697,30 @@ void TestBitmapReader::rejectsBrokenFiles_data() {
         << tableToSkip.bytes().left(14 + 40 + 10) << true;
     QTest::newRow("masks cut short")
         << maskedFile(40, 16, 3, k565, 0).bytes().left(14 + 40 + 10) << true;
+
+    // The masks and the colour table are read before the header's depth, compression and size
+    // are judged: a file that ends inside them is cut short, whatever else is wrong with it.
+    const auto cutInTable = [](const QByteArray& bytes) { return bytes.left(14 + 40 + 4 * 3 + 1); };
+    QTest::newRow("7 bits a pixel, its 128 colours cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::bitsPerPixel, 7)) << true;
+    QTest::newRow("compression 5, colour table cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::compression, 5u)) << true;
+    QTest::newRow("RLE4 with 8 bits, colour table cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::compression, 2u)) << true;
+    QTest::newRow("negative width, colour table cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::width, -kWidth)) << true;
+    QTest::newRow("0 pixels wide, colour table cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::width, 0)) << true;
+    QTest::newRow("0 pixels high, core colour table cut short")
+        << withField(indexedFile(12, 8), &BitmapFile::height, 0).left(14 + 12 + 3 * 7) << true;
+    BitmapFile hugeMasked = maskedFile(40, 32, 3, k888, 0);
+    hugeMasked.width = 60000;
+    hugeMasked.height = 60000;
+    QTest::newRow("60000 x 60000 x 32, masks cut short")
+        << hugeMasked.bytes().left(14 + 40 + 5) << true;
+    // Planes come before the table.
+    QTest::newRow("2 planes, colour table cut short")
+        << cutInTable(withField(eightBit, &BitmapFile::planes, 2)) << false;
 }
 
 void TestBitmapReader::rejectsBrokenFiles() {
@@ -818,8 +738,8 @@ void TestBitmapReader::rejectsBrokenFiles() {
     QFAIL("the file was read");
 }
 
-// 3000 bottom-up rows take more than one readv call.
-void TestBitmapReader::fileSourceReadsTallPictureStraight() {
+// 3000 bottom-up rows of 4 bytes take many reads of a block.
+void TestBitmapReader::readsTallPictureFromFile() {
     const int height = 3000;
     const auto rowColour = [](int, int y) { return qRgb(y % 256, y / 256 * 20, 255 - y % 251); };
     BitmapFile tall;
@@ -835,49 +755,13 @@ void TestBitmapReader::fileSourceReadsTallPictureStraight() {
     QCOMPARE(firstDifference(readBitmap(source), paint(1, height, rowColour)), QString());
 }
 
-void TestBitmapReader::fileSourceFillsManyParts() {
-    QByteArray bytes(5000, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(i * 7);
-    QTemporaryFile file;
-    const Descriptor opened{openForReading(file, bytes)};
-    QVERIFY(opened.fd >= 0);
-    std::vector<std::byte> buffer(bytes.size());
-    std::vector<std::span<std::byte>> parts;
-    for (std::size_t at = 0; at < buffer.size(); at += parts.back().size())
-        parts.push_back(std::span(buffer).subspan(
-            at, std::min<std::size_t>(1 + parts.size() % 3, buffer.size() - at)));
-    QVERIFY(parts.size() > IOV_MAX);
-
-    const int allowed = 4001;
-    FileSource source(opened.fd, allowed);
-    QCOMPARE(source.readScattered(parts), std::size_t{allowed});
-    QCOMPARE(source.remaining(), std::uint64_t{0});
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer.data()), allowed),
-             bytes.left(allowed));
-}
-
-void TestBitmapReader::fileSourceReadsWithinItsWindow() {
-    QTemporaryFile file;
-    const Descriptor opened{openForReading(file, "0123456789")};
-    QVERIFY(opened.fd >= 0);
-    QCOMPARE(::lseek(opened.fd, 3, SEEK_SET), 3);
-    FileSource source(opened.fd, 5);
-    QVERIFY(file.write("grown") == 5 && file.flush());
-
-    char buffer[100] = {};
-    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{5});
-    QCOMPARE(QByteArray(buffer), "34567");
-    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{0});
-}
-
-void TestBitmapReader::fileSourceEndsWhereShrunkFileEnds() {
+void TestBitmapReader::endsWhereShrunkFileEnds() {
     const QByteArray bytes = directFile(40).bytes();
     QTemporaryFile file;
     const Descriptor opened{openForReading(file, bytes)};
     QVERIFY(opened.fd >= 0);
     FileSource source(opened.fd, bytes.size());
-    QVERIFY(file.resize(14 + 40 + rowLengthOf(kWidth, 24) + 3));
+    QVERIFY(file.resize(14 + 40 + bitmapRowLength(kWidth, 24) + 3));
 
     const QImage picture = readBitmap(source);
     QCOMPARE(firstDifference(picture, paint(kWidth, kHeight,
@@ -889,66 +773,6 @@ void TestBitmapReader::fileSourceEndsWhereShrunkFileEnds() {
                                             })),
              QString());
     QCOMPARE(source.remaining(), std::uint64_t{0});
-}
-
-// A pipe hands over at most its buffer at a time, so each part comes in several reads.
-void TestBitmapReader::fileSourceResumesShortReads() {
-    int ends[2];
-    QCOMPARE(::pipe(ends), 0);
-    const Descriptor readEnd{ends[0]};
-    QByteArray bytes(300 * 1024, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(i * 13 + i / 4096);
-    std::thread writer([&] {
-        const Descriptor writeEnd{ends[1]};
-        for (qsizetype written = 0; written < bytes.size();) {
-            const ssize_t n =
-                ::write(writeEnd.fd, bytes.constData() + written, bytes.size() - written);
-            if (n <= 0)
-                return;
-            written += n;
-        }
-    });
-    // Apart, so that a part overrun or a resumed read put in the wrong place shows.
-    std::array<std::vector<std::byte>, 3> buffers{
-        std::vector<std::byte>(1000), std::vector<std::byte>(200 * 1024),
-        std::vector<std::byte>(bytes.size() - 1000 - 200 * 1024)};
-    const std::array<std::span<std::byte>, 3> parts{buffers[0], buffers[1], buffers[2]};
-    FileSource source(readEnd.fd, bytes.size());
-    const std::size_t got = source.readScattered(parts);
-    writer.join();
-
-    QCOMPARE(got, std::size_t(bytes.size()));
-    QByteArray filled;
-    for (const std::vector<std::byte>& buffer : buffers)
-        filled.append(reinterpret_cast<const char*>(buffer.data()), buffer.size());
-    QCOMPARE(filled, bytes);
-}
-
-void TestBitmapReader::fileSourceReportsReadErrors_data() {
-    QTest::addColumn<bool>("scattered");
-    QTest::newRow("read") << false;
-    QTest::newRow("scattered read") << true;
-}
-
-void TestBitmapReader::fileSourceReportsReadErrors() {
-    QFETCH(bool, scattered);
-    const Descriptor directory{::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY)};
-    QVERIFY(directory.fd >= 0);
-    FileSource source(directory.fd, 100);
-    std::array<std::byte, 16> buffer;
-    const std::array<std::span<std::byte>, 2> halves{std::span(buffer).first(8),
-                                                     std::span(buffer).last(8)};
-    try {
-        if (scattered)
-            source.readScattered(halves);
-        else
-            source.read(buffer.data(), buffer.size());
-    } catch (const EOSError& failure) {
-        QCOMPARE(failure.ErrorCode(), EISDIR);
-        return;
-    }
-    QFAIL("a directory was read");
 }
 
 QTEST_GUILESS_MAIN(TestBitmapReader)

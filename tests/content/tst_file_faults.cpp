@@ -1,3 +1,4 @@
+#include "bitmap_file.h"
 #include "content/bitmap_reader.h"
 #include "content/byte_source.h"
 #include "content/content_file.h"
@@ -7,7 +8,6 @@
 #include "failure_of.h"
 #include "failures/exceptions.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTest>
 #include <fcntl.h>
@@ -34,11 +34,7 @@ QByteArray pictureFile() {
         picture.setColor(i, qRgb(i, 255 - i, i / 2));
     for (int y = 0; y < picture.height(); ++y)
         std::fill_n(picture.scanLine(y), picture.width(), static_cast<uchar>(y * 7));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
+    return bitmapBytes(picture);
 }
 
 QImage decodedFromMemory(const QByteArray& bytes) {

@@ -1,5 +1,7 @@
 #include "content_directory.h"
 
+#include "bitmap_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -20,7 +22,9 @@ void ContentDirectory::write(const QString& name, const QByteArray& bytes) const
 }
 
 void ContentDirectory::writePicture(const QString& name, const QImage& picture) const {
-    QVERIFY(picture.save(m_directory.filePath(name), "BMP"));
+    const QByteArray bytes = bitmapBytes(picture);
+    QVERIFY(!bytes.isEmpty());
+    write(name, bytes);
 }
 
 void ContentDirectory::remove(const QString& name) const {

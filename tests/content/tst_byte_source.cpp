@@ -1,0 +1,124 @@
+#include "content/byte_source.h"
+#include "descriptor.h"
+#include "failures/exceptions.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+class TestByteSource : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fillsManyParts();
+    void readsWithinItsWindow();
+    void resumesShortReads();
+    void reportsReadErrors_data();
+    void reportsReadErrors();
+};
+
+void TestByteSource::fillsManyParts() {
+    QByteArray bytes(5000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, bytes)};
+    QVERIFY(opened.fd >= 0);
+    std::vector<std::byte> buffer(bytes.size());
+    std::vector<std::span<std::byte>> parts;
+    for (std::size_t at = 0; at < buffer.size(); at += parts.back().size())
+        parts.push_back(std::span(buffer).subspan(
+            at, std::min<std::size_t>(1 + parts.size() % 3, buffer.size() - at)));
+    QVERIFY(parts.size() > IOV_MAX);
+
+    const int allowed = 4001;
+    FileSource source(opened.fd, allowed);
+    QCOMPARE(source.readScattered(parts), std::size_t{allowed});
+    QCOMPARE(source.remaining(), std::uint64_t{0});
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer.data()), allowed),
+             bytes.left(allowed));
+}
+
+void TestByteSource::readsWithinItsWindow() {
+    QTemporaryFile file;
+    const Descriptor opened{openForReading(file, "0123456789")};
+    QVERIFY(opened.fd >= 0);
+    QCOMPARE(::lseek(opened.fd, 3, SEEK_SET), 3);
+    FileSource source(opened.fd, 5);
+    QVERIFY(file.write("grown") == 5 && file.flush());
+
+    char buffer[100] = {};
+    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{5});
+    QCOMPARE(QByteArray(buffer), "34567");
+    QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{0});
+}
+
+// A pipe hands over at most its buffer at a time, so each part comes in several reads.
+void TestByteSource::resumesShortReads() {
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    const Descriptor readEnd{ends[0]};
+    QByteArray bytes(300 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 13 + i / 4096);
+    std::thread writer([&] {
+        const Descriptor writeEnd{ends[1]};
+        for (qsizetype written = 0; written < bytes.size();) {
+            const ssize_t n =
+                ::write(writeEnd.fd, bytes.constData() + written, bytes.size() - written);
+            if (n <= 0)
+                return;
+            written += n;
+        }
+    });
+    // Apart, so that a part overrun or a resumed read put in the wrong place shows.
+    std::array<std::vector<std::byte>, 3> buffers{
+        std::vector<std::byte>(1000), std::vector<std::byte>(200 * 1024),
+        std::vector<std::byte>(bytes.size() - 1000 - 200 * 1024)};
+    const std::array<std::span<std::byte>, 3> parts{buffers[0], buffers[1], buffers[2]};
+    FileSource source(readEnd.fd, bytes.size());
+    const std::size_t got = source.readScattered(parts);
+    writer.join();
+
+    QCOMPARE(got, std::size_t(bytes.size()));
+    QByteArray filled;
+    for (const std::vector<std::byte>& buffer : buffers)
+        filled.append(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    QCOMPARE(filled, bytes);
+}
+
+void TestByteSource::reportsReadErrors_data() {
+    QTest::addColumn<bool>("scattered");
+    QTest::newRow("read") << false;
+    QTest::newRow("scattered read") << true;
+}
+
+void TestByteSource::reportsReadErrors() {
+    QFETCH(bool, scattered);
+    const Descriptor directory{::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY)};
+    QVERIFY(directory.fd >= 0);
+    FileSource source(directory.fd, 100);
+    std::array<std::byte, 16> buffer;
+    const std::array<std::span<std::byte>, 2> halves{std::span(buffer).first(8),
+                                                     std::span(buffer).last(8)};
+    try {
+        if (scattered)
+            source.readScattered(halves);
+        else
+            source.read(buffer.data(), buffer.size());
+    } catch (const EOSError& failure) {
+        QCOMPARE(failure.ErrorCode(), EISDIR);
+        return;
+    }
+    QFAIL("a directory was read");
+}
+
+QTEST_GUILESS_MAIN(TestByteSource)
+#include "tst_byte_source.moc"
