@@ -1,3 +1,4 @@
+#include "bitmap_file.h"
 #include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
@@ -6,7 +7,6 @@
 #include "window_parts.h"
 #include "windows1251_text.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,16 +38,8 @@ QImage pictureVersion(int version) {
                         version == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
 }
 
-QByteArray pictureBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-}
-
 QByteArray fileVersion(const QString& name, int version) {
-    return name.endsWith(".bmp") ? pictureBytes(pictureVersion(version))
+    return name.endsWith(".bmp") ? bitmapBytes(pictureVersion(version))
                                  : windows1251(textVersion(name, version));
 }
 
