@@ -30,7 +30,6 @@ void TForm::ReadStoredLayout() {
     placeFrame();
     applyColor();
     applyFontHeights();
-    sizeLabelsToCaptions();
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
 }
@@ -48,10 +47,20 @@ void TForm::placeFrame() {
     // The window takes its fixed size first: resizing the native window afterwards would place
     // it by its client area again.
     layout()->activate();
-    const QPoint corner(intProperty(*this, "Left"), intProperty(*this, "Top"));
-    move(corner);
-    createWinId();
-    windowHandle()->setFramePosition(corner);
+    move(QPoint(intProperty(*this, "Left"), intProperty(*this, "Top")));
+}
+
+// What a window needs only once it is seen is done at its first showing, so that the hidden
+// windows cost the start-up nothing of it: the native window, with the frame where the window
+// was placed, and the labels' sizes, which load their fonts.
+void TForm::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        const QPoint corner = pos();
+        createWinId();
+        windowHandle()->setFramePosition(corner);
+        sizeLabelsToCaptions();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TForm::applyColor() {
