@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/colors.h"
+#include "controls/fonts.h"
 #include "controls/tlabel.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void TForm::applyFontHeights() {
         if (height <= 0)
             continue;
         QFont font = control->font();
+        font.setFamily(installedFace(font.family()));
         font.setPixelSize(height);
         control->setFont(font);
     }
