@@ -6,17 +6,19 @@
 //                      peak resident memory up to then
 //   memory/<program>   peak resident memory (MiB) after every topic has been loaded once
 // Each program's final image is taken first, from a run left alone until nothing more is drawn.
-// Usage: bench_process <rossiya_probe> <picture_window> <minimal_window> [benchmark options],
-// run in the content directory.
+// Usage: bench_process NAME=PROGRAM... [benchmark options], run in the content directory; each
+// program takes the modes "show" and "tour" (rossiya_probe, picture_window, minimal_window).
 #include "painted_window.h"
 
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <span>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -113,13 +115,13 @@ void memory(benchmark::State& state, const Program& program) {
     state.counters["peak_rss_mib"] = static_cast<double>(peak) / 1024;
 }
 
-void registerProgram(const char* name, const std::string& path) {
+void registerProgram(const std::string& name, const std::string& path) {
     const Program program{path, finalImageOf(path)};
-    benchmark::RegisterBenchmark((std::string("startup/") + name).c_str(), startup, program)
+    benchmark::RegisterBenchmark(("startup/" + name).c_str(), startup, program)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1);
-    benchmark::RegisterBenchmark((std::string("memory/") + name).c_str(), memory, program)
+    benchmark::RegisterBenchmark(("memory/" + name).c_str(), memory, program)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);
@@ -129,15 +131,19 @@ void registerProgram(const char* name, const std::string& path) {
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (argc != 4) {
-        std::fputs("usage: bench_process <rossiya_probe> <picture_window> <minimal_window> "
-                   "[options]\n",
-                   stderr);
+    if (argc < 2) {
+        std::fputs("usage: bench_process NAME=PROGRAM... [benchmark options]\n", stderr);
         return 2;
     }
-    registerProgram("rossiya", argv[1]);
-    registerProgram("picture", argv[2]);
-    registerProgram("minimal", argv[3]);
+    for (const std::string_view named : std::span(argv + 1, argv + argc)) {
+        const std::size_t equals = named.find('=');
+        if (equals == std::string_view::npos) {
+            std::fprintf(stderr, "bench_process: %s is not NAME=PROGRAM\n", named.data());
+            return 2;
+        }
+        registerProgram(std::string(named.substr(0, equals)),
+                        std::string(named.substr(equals + 1)));
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
