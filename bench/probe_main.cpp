@@ -32,21 +32,29 @@ long residentKiB() {
 }
 
 long backingStoreKiB(const TForm& form) {
-    if (!form.backingStore())
-        return 0;
     const QSize size = form.backingStore()->size() * form.devicePixelRatio();
     return static_cast<long>(size.width()) * size.height() * 4 / 1024;
 }
 
+// Shows the window and returns once it has been drawn, its backing store sized to it.
+void showAndPaint(TForm& form) {
+    form.Show();
+    while (!form.backingStore() || form.backingStore()->size().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
 void clickEveryTopic(TForm& form) {
     const long before = residentKiB();
-    form.Show();
+    showAndPaint(form);
+    const long shown = residentKiB();
     for (TLabel* label : form.findChildren<TLabel*>()) {
         label->Click();
         QCoreApplication::processEvents();
     }
-    std::printf("%s: resident memory +%ld KiB, backing store %ld KiB\n",
-                qPrintable(form.objectName()), residentKiB() - before, backingStoreKiB(form));
+    std::printf("%s: shown +%ld KiB (backing store %ld KiB), its topics loaded +%ld KiB\n",
+                qPrintable(form.objectName()), shown - before, backingStoreKiB(form),
+                residentKiB() - shown);
 }
 
 void tour() {

@@ -4,7 +4,7 @@ set -eu
 
 packages="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools
     libgl-dev fonts-dejavu-core fonts-liberation2 libbenchmark-dev xvfb xauth openbox
-    x11-utils x11-xserver-utils xdotool libxcb1-dev dpkg-dev desktop-file-utils imagemagick optipng dbus
+    x11-utils x11-xserver-utils xdotool libxcb1-dev libxcb-damage0-dev dpkg-dev desktop-file-utils imagemagick optipng dbus
     at-spi2-core python3-pyatspi"
 
 missing=""
