@@ -15,7 +15,7 @@ $1 == "name" {
 
 unquote($1) ~ /_median$/ {
     name = unquote($1)
-    sub(/(\/iterations:[0-9]+)?(\/real_time)?_median$/, "", name)
+    sub(/(\/iterations:[0-9]+)?(\/real_time|\/manual_time)?_median$/, "", name)
     time[name] = $column["real_time"]
     if ("peak_rss_mib" in column && $column["peak_rss_mib"] != "")
         rss[name] = $column["peak_rss_mib"]
