@@ -42,8 +42,8 @@ void TForm::applyClientArea() {
 }
 
 // Left and Top place the frame's outer corner. The frame exists only once the window manager
-// has mapped the window, so the corner is given to the native window as its frame position,
-// which the window manager honours when it maps it.
+// has mapped the window, so the corner is given to the native window, when it is made at the
+// first showing, as its frame position, which the window manager honours when it maps it.
 void TForm::placeFrame() {
     // The window takes its fixed size first: resizing the native window afterwards would place
     // it by its client area again.
