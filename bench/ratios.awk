@@ -15,7 +15,7 @@ $1 == "name" {
 
 unquote($1) ~ /_median$/ {
     name = unquote($1)
-    sub(/(\/iterations:[0-9]+)?(\/real_time)?_median$/, "", name)
+    sub(/(\/iterations:[0-9]+)?(\/real_time|\/manual_time)?_median$/, "", name)
     time[name] = $column["real_time"]
     if ("peak_rss_mib" in column && $column["peak_rss_mib"] != "")
         rss[name] = $column["peak_rss_mib"]
@@ -74,8 +74,9 @@ END {
     target("text: line breaks + decoding / memcpy of the input", time, "text/decode-lines", "text/memcpy", 3, 1)
     target("text: line breaks + decoding / memcpy of the output", time, "text/decode-lines", "text/memcpy-output", 1.2, 1)
     target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 1.25, 1)
-    target("start-up: viewer / minimal program", time, "startup/rossiya", "startup/minimal", 1.3, 1)
-    target("peak RSS after every topic: viewer / minimal program", rss, "memory/rossiya", "memory/minimal", 1.5, 1)
+    target("start-up to the final frame: viewer / picture program", time, "startup/rossiya", "startup/picture", 1.15, 1)
+    target("start-up to the final frame: viewer / empty window", time, "startup/rossiya", "startup/minimal", 1.5, 1)
+    target("peak RSS at start: viewer / picture program", rss, "startup/rossiya", "startup/picture", 1.05, 1)
 
     print "Explaining:"
     n = split("24 32 8 565 555 1 4", depths, " ")
@@ -99,6 +100,8 @@ END {
     inform("text: decoding alone / memcpy", time, "text/decode", "text/memcpy")
     inform("text: QStringDecoder / our decoding", time, "text/toolkit-decode", "text/decode")
     inform("text: LoadFromFile / setPlainText, updates held off", time, "memo/load-from-file", "memo/set-plain-text-updates-off")
-    inform("start-up: viewer / minimal program with a label", time, "startup/rossiya", "startup/minimal-labelled")
-    inform("peak RSS: viewer / minimal program with a label", rss, "memory/rossiya", "memory/minimal-labelled")
+    inform("start-up: picture program / empty window", time, "startup/picture", "startup/minimal")
+    inform("peak RSS at start: viewer / empty window", rss, "startup/rossiya", "startup/minimal")
+    inform("peak RSS after every topic: viewer / picture program", rss, "memory/rossiya", "memory/picture")
+    inform("peak RSS after every topic: viewer / empty window", rss, "memory/rossiya", "memory/minimal")
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh <build directory>}")
 source_dir=$(realpath "$(dirname "$0")/..")
 bench="$build/bench"
+x_session="$source_dir/tools/x-session.sh"
 inputs=$(mktemp -d)
 trap 'rm -rf "$inputs"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$inputs/xdg"
@@ -113,8 +114,11 @@ run_benchmarks() {
     "$bench/bench_content" "$inputs" "${repeat[@]}" --benchmark_min_time=0.2 \
         --benchmark_out="$inputs/content.csv"
     "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/memo.csv"
+    # The whole programs on a desktop's X server, with its window manager.
     (cd "$source_dir/data" &&
-        "$bench/bench_process" "$bench/rossiya_probe" "$bench/minimal_window" "${repeat[@]}" \
+        "$x_session" env QT_QPA_PLATFORM=xcb "$bench/bench_process" \
+            rossiya="$bench/rossiya_probe" picture="$bench/picture_window" \
+            minimal="$bench/minimal_window" "${repeat[@]}" --benchmark_repetitions=40 \
             --benchmark_out="$inputs/process.csv")
 }
 
@@ -138,27 +142,25 @@ idle_cpu() { # <program and arguments>
     echo "$ticks ticks ($(awk -v ns=$ns 'BEGIN { printf "%.2f ms, %.5f%% of the wall time", ns / 1e6, ns / 1e8 }'))"
 }
 
-# Runs a command with DISPLAY set to a fresh Xvfb server of its own.
-with_xvfb() {
-    local display_file="$inputs/display" server status=0
-    rm -f "$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    server=$!
-    while [[ ! -s $display_file ]]; do sleep 0.1; done
-    DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$@" || status=$?
-    kill "$server"
-    wait "$server" 2>/dev/null || true
-    return $status
+# idle_cpu in an X session of its own, with the window manager.
+idle_cpu_on_x() { # <program and arguments>
+    "$x_session" env QT_QPA_PLATFORM=xcb source_dir="$source_dir" \
+        bash -c "$(declare -f cpu_ns idle_cpu); idle_cpu \"\$@\"" idle_cpu "$@"
 }
 
 report_idle() {
-    local probe="$bench/rossiya_probe" minimal="$bench/minimal_window"
+    local probe="$bench/rossiya_probe" picture="$bench/picture_window"
     echo "Idle for 10 s, main and section window open; CPU time (ticks of 1/$(getconf CLK_TCK) s):"
-    echo "  offscreen: viewer $(idle_cpu "$probe" idle), minimal program $(idle_cpu "$minimal" idle)"
-    if command -v Xvfb >/dev/null; then
-        echo "  Xvfb:      viewer $(with_xvfb idle_cpu "$probe" idle)," \
-            "minimal program $(with_xvfb idle_cpu "$minimal" idle)"
-    fi
+    echo "  offscreen: viewer $(idle_cpu "$probe" idle), picture program $(idle_cpu "$picture" show)"
+    echo "  X server:  viewer $(idle_cpu_on_x "$probe" idle)," \
+        "picture program $(idle_cpu_on_x "$picture" show)"
+}
+
+# What each section window added to the resident memory when it was shown and its topics loaded.
+report_window_memory() {
+    echo "Resident memory of the viewer, every section window shown and its topics loaded once:"
+    (cd "$source_dir/data" && "$x_session" env QT_QPA_PLATFORM=xcb "$bench/rossiya_probe" tour) |
+        sed 's/^/  /'
 }
 
 # Each target: the median of the first benchmark over that of the second, and the bound.
@@ -172,4 +174,5 @@ check_pictures
 make_texts
 run_benchmarks
 report_ratios
+report_window_memory
 report_idle

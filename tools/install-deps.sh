@@ -21,9 +21,9 @@ session="xvfb openbox x11-utils x11-xserver-utils"
 # desktop entry checked.
 test="$session xfwm4 metacity xdotool dbus at-spi2-core python3-pyatspi dpkg-dev
     desktop-file-utils"
-# Google Benchmark, and ImageMagick for the pictures the benchmarks read; the idle figures take
-# an X session.
-bench="$session libbenchmark-dev imagemagick"
+# Google Benchmark, and ImageMagick for the pictures the benchmarks read; start-up is timed in an
+# X session, watching the window's drawing through the DAMAGE extension.
+bench="$session pkg-config libbenchmark-dev libxcb-damage0-dev imagemagick"
 # libFuzzer comes with clang's runtime libraries.
 fuzz="clang libclang-rt-14-dev"
 # The windows found with xdotool, captured and made small with ImageMagick and optipng.

@@ -1,9 +1,38 @@
 #include "controls/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+struct Substitute {
+    const char* face;
+    const char* standIn;
+};
+
+constexpr Substitute substitutes[] = {
+    // DejaVu Sans shares the wide, open design of MS Reference Sans Serif.
+    {"MS Reference Sans Serif", "DejaVu Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+} // namespace
 
 void substituteMissingFonts() {
-    // DejaVu Sans shares the wide, open design of MS Reference Sans Serif.
-    QFont::insertSubstitution("MS Reference Sans Serif", "DejaVu Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    for (const Substitute& substitute : substitutes)
+        QFont::insertSubstitution(substitute.face, substitute.standIn);
+}
+
+QString installedFace(const QString& face) {
+    // Checked once: the installed faces do not change while the program runs.
+    static const QHash<QString, QString> standIns = [] {
+        QHash<QString, QString> missing;
+        for (const Substitute& substitute : substitutes) {
+            if (!QFontDatabase::hasFamily(substitute.face))
+                missing.insert(substitute.face, substitute.standIn);
+        }
+        return missing;
+    }();
+    return standIns.value(face, face);
 }

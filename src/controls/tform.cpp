@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/colors.h"
+#include "controls/fonts.h"
 #include "controls/tlabel.h"
 
 #include <QApplication>
@@ -30,7 +31,6 @@ void TForm::ReadStoredLayout() {
     placeFrame();
     applyColor();
     applyFontHeights();
-    sizeLabelsToCaptions();
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
 }
@@ -42,16 +42,26 @@ void TForm::applyClientArea() {
 }
 
 // Left and Top place the frame's outer corner. The frame exists only once the window manager
-// has mapped the window, so the corner is given to the native window as its frame position,
-// which the window manager honours when it maps it.
+// has mapped the window, so the corner is given to the native window, when it is made at the
+// first showing, as its frame position, which the window manager honours when it maps it.
 void TForm::placeFrame() {
     // The window takes its fixed size first: resizing the native window afterwards would place
     // it by its client area again.
     layout()->activate();
-    const QPoint corner(intProperty(*this, "Left"), intProperty(*this, "Top"));
-    move(corner);
-    createWinId();
-    windowHandle()->setFramePosition(corner);
+    move(QPoint(intProperty(*this, "Left"), intProperty(*this, "Top")));
+}
+
+// What a window needs only once it is seen is done at its first showing, so that the hidden
+// windows cost the start-up nothing of it: the native window, with the frame where the window
+// was placed, and the labels' sizes, which load their fonts.
+void TForm::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        const QPoint corner = pos();
+        createWinId();
+        windowHandle()->setFramePosition(corner);
+        sizeLabelsToCaptions();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TForm::applyColor() {
@@ -67,6 +77,7 @@ void TForm::applyFontHeights() {
         if (height <= 0)
             continue;
         QFont font = control->font();
+        font.setFamily(installedFace(font.family()));
         font.setPixelSize(height);
         control->setFont(font);
     }

@@ -24,6 +24,8 @@ public:
     // once, after construction.
     void DoCreate() { m_onCreate(*this); }
 
+    void setVisible(bool visible) override;
+
 protected:
     // Applies what the layout stores beyond the toolkit's own properties; a window's constructor
     // calls it right after building its components from the layout.

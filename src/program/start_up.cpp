@@ -1,5 +1,6 @@
 #include "program/start_up.h"
 
+#include "controls/application_style.h"
 #include "controls/fonts.h"
 #include "program/entry_routine.h"
 #include "shell/application.h"
@@ -14,6 +15,7 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     int argumentCount = 1;
     char* arguments[] = {programName, nullptr};
     QApplication platform(argumentCount, arguments);
+    installApplicationStyle();
     substituteMissingFonts();
     presentToDesktop();
     TApplication application;

@@ -37,6 +37,8 @@ private slots:
     }
     void topicCaptionsFit() {
         QFETCH(QWidget*, window);
+        // The labels take the size of their captions when their window is first shown.
+        window->show();
         const QWidget* client = static_cast<TForm*>(window)->centralWidget();
         QList<QRect> others{window->findChild<TMemo*>("Memo1")->geometry()};
         if (const TImage* image = window->findChild<TImage*>("Image1"))
