@@ -33,12 +33,16 @@ bool holdsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pro
     return std::ranges::find(atoms, wanted) != atoms.end();
 }
 
+xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, without a connection.
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Adds a state to the _NET_WM_STATE of an unmapped window. Qt merges its own states into what
 // the property already holds when it maps the window, so the addition survives the showing.
 void addNetWmState(QWidget& window, std::string_view state) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
     const auto native = static_cast<xcb_window_t>(window.winId());
@@ -56,4 +60,22 @@ void addNetWmState(QWidget& window, std::string_view state) {
 void keepOffTaskbar(QWidget& window) {
     addNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR");
     addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The Motif hints, the one request that xfwm4 and metacity read for the frame's buttons and the
+// window menu. Qt asks for resizing too, since it reads a fixed size as a separate request.
+void offerOnlyMovingAndClosing(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    enum : uint32_t { functionsGiven = 1, decorationsGiven = 2 };
+    enum : uint32_t { move = 4, close = 32 };
+    enum : uint32_t { border = 2, title = 8, menu = 16 };
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven, move | close,
+                               border | title | menu, 0, 0};
+    const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), property, property, 32, 5,
+                        hints);
+    xcb_flush(connection);
 }
