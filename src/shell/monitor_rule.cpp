@@ -69,8 +69,13 @@ void keepOnMonitor(QWidget& window) {
     const QMargins margins = expectedFrame(window);
     const QRect frame(window.pos(), window.size().grownBy(margins));
     const QPoint corner = cornerOnArea(frame, screen->availableGeometry());
-    if (corner != frame.topLeft())
-        window.move(corner);
+    if (corner == frame.topLeft())
+        return;
+    window.move(corner);
+    // Before the window manager has framed the window, only the native window's frame position
+    // places the frame's corner rather than the client's.
+    if (QWindow* native = window.windowHandle())
+        native->setFramePosition(corner);
 }
 
 void keepOnMonitorWhenMapped(QWidget& window) {

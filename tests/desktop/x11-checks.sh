@@ -98,7 +98,7 @@ expect_dialog_border() { # what window
         "$(($(motif_word "$2" 2) & 0x18)) $(($(motif_word "$2" 3) & 0x60))" "0 0"
 }
 
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
 
 is_active() { [ "$(active_window)" = "$1" ]; }
 
