@@ -2,10 +2,12 @@
 
 #include "controls/accessibility.h"
 #include "controls/colors.h"
+#include "controls/menu_bar.h"
 #include "controls/tlabel.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
@@ -33,6 +35,8 @@ void TForm::ReadStoredLayout() {
     sizeLabelsToCaptions();
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
+    if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
+        prepareMenuBar(*menu);
 }
 
 void TForm::applyClientArea() {
