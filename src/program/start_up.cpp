@@ -2,10 +2,12 @@
 
 #include "controls/fonts.h"
 #include "program/entry_routine.h"
+#include "program/toolkit_language.h"
 #include "shell/application.h"
 #include "shell/desktop_identity.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
     // The toolkit takes options from the command line (-platform, -stylesheet, -style ...);
@@ -13,6 +15,8 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     int argumentCount = 1;
     char* arguments[] = {programName, nullptr};
     QApplication platform(argumentCount, arguments);
+    QTranslator russian;
+    speakRussian(russian);
     substituteMissingFonts();
     presentToDesktop();
     TApplication application;
