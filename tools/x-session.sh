@@ -36,7 +36,7 @@ mkfifo "$session/display"
 
 # The server picks a free display itself, and names it once it takes connections, so that
 # sessions started side by side never race for one.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp 3>"$session/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$session/display" \
     >/dev/null 2>&1 &
 server=$!
 read -r display <"$session/display"

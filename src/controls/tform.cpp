@@ -37,6 +37,7 @@ void TForm::ReadStoredLayout() {
     bindClicks(*this);
     if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
         prepareMenuBar(*menu);
+    nameReadingPanes(*this);
 }
 
 void TForm::applyClientArea() {

@@ -49,9 +49,8 @@ void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     NeverMinimised neverMinimised;
     box.installEventFilter(&neverMinimised);
     keepOffTaskbar(box);
-    offerOnlyMovingAndClosing(box);
     keepOnMonitorWhenMapped(box);
     box.exec();
     if (previouslyActive && previouslyActive->isVisible())
-        previouslyActive->activateWindow();
+        activateForUser(*previouslyActive);
 }

@@ -79,3 +79,25 @@ void offerOnlyMovingAndClosing(QWidget& window) {
                         hints);
     xcb_flush(connection);
 }
+
+void activateForUser(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        window.activateWindow();
+        return;
+    }
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window.winId());
+    request.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    // Source 2: a request on the user's behalf, which the window manager takes at once, rather
+    // than weighing the time of the program's last event against the user's last input.
+    request.data.data32[0] = 2;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
