@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <utility>
@@ -69,6 +70,30 @@ private:
     QMenuBar& m_bar;
 };
 
+// A command chosen from the keyboard may show a box while the bar holds the focus; when it is
+// done, the focus goes back to the control that had it before the bar took it.
+class FocusReturn : public QObject {
+public:
+    explicit FocusReturn(QMenuBar& bar) : QObject(&bar), m_bar(bar) {
+        connect(qApp, &QApplication::focusChanged, this, &FocusReturn::remember);
+        connect(&bar, &QMenuBar::triggered, this, &FocusReturn::giveBack);
+    }
+
+private:
+    void remember(QWidget* old, QWidget* now) {
+        if (now == &m_bar && old && old->window() == m_bar.window())
+            m_before = old;
+    }
+
+    void giveBack() {
+        if (m_bar.window()->focusWidget() == &m_bar && m_before)
+            m_before->setFocus(Qt::MenuBarFocusReason);
+    }
+
+    QMenuBar& m_bar;
+    QPointer<QWidget> m_before;
+};
+
 void plainSeparators(const QWidget& menus) {
     for (QAction* action : menus.actions())
         if (action->isSeparator())
@@ -82,6 +107,7 @@ void prepareMenuBar(QMenuBar& bar) {
     style->setParent(&bar);
     bar.setStyle(style);
     bar.window()->installEventFilter(new F10ReachesMenuBar(bar));
+    new FocusReturn(bar);
     for (const QMenu* menu : bar.findChildren<QMenu*>())
         plainSeparators(*menu);
 }

@@ -1,4 +1,5 @@
 #include "controls/menu_bar.h"
+#include "modal_boxes.h"
 
 #include <QAccessible>
 #include <QMainWindow>
@@ -20,7 +21,7 @@ public:
         separator->setText("-");
         chosen = menu->addAction("Выход");
         bar->addMenu(menu);
-        bar->addAction("О программе");
+        about = bar->addAction("О программе");
         setMenuBar(bar);
         prepareMenuBar(*bar);
     }
@@ -31,6 +32,7 @@ public:
     QPlainTextEdit* const field;
     QAction* separator = nullptr;
     QAction* chosen = nullptr;
+    QAction* about = nullptr;
 };
 
 class MenuBarTest : public QObject {
@@ -107,6 +109,25 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
 
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // A command of the bar itself that brings up a box, as "О программе" does.
+    void aCommandThatShowsABoxGivesTheFocusBack() {
+        MenuWindow window;
+        showFocused(window);
+        ModalBoxes boxes;
+        connect(window.about, &QAction::triggered, &window, [] {
+            QMessageBox(QMessageBox::NoIcon, "Rossiya", "Сайт", QMessageBox::Ok).exec();
+        });
+        reach(window, "F10");
+        QTRY_VERIFY(window.bar()->hasFocus());
+
+        QTest::keyClick(window.bar(), Qt::Key_Right);
+        QTest::keyClick(window.bar(), Qt::Key_Return);
+
+        QCOMPARE(boxes.shown().size(), 1u);
+        // The control that takes the focus when the window is active again.
+        QCOMPARE(window.focusWidget(), window.field);
     }
 
     void theSeparatorIsAPlainLine() {
