@@ -1,10 +1,14 @@
 #!/bin/sh
 # Runs a command in an X session of its own, as a user's desktop has one: a virtual X server on
 # a display no other server holds, and a window manager. Exits with the command's status.
-#   tools/x-session.sh [--wm openbox|none] [--screen WxH] [--dpi N] COMMAND...
+#   tools/x-session.sh [--wm openbox|xfwm4|metacity|none] [--screen WxH] [--dpi N] COMMAND...
 # The window manager is openbox unless told; "none" gives a bare server. The command finds the
-# window manager's name in ROSSIYA_WM.
+# window manager's name in ROSSIYA_WM. The session has a D-Bus session bus of its own, as a
+# desktop has: xfwm4 and metacity read their settings over it, and AT-SPI runs on it.
 set -eu
+if [ -z "${ROSSIYA_SESSION_BUS:-}" ]; then
+    ROSSIYA_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 window_manager_name=openbox
 screen=1920x1080
 dpi=96
@@ -32,7 +36,7 @@ mkfifo "$session/display"
 
 # The server picks a free display itself, and names it once it takes connections, so that
 # sessions started side by side never race for one.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp 3>"$session/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$session/display" \
     >/dev/null 2>&1 &
 server=$!
 read -r display <"$session/display"
@@ -47,6 +51,10 @@ wm_announced() {
 }
 case $window_manager_name in
 openbox) openbox >/dev/null 2>&1 & window_manager=$! ;;
+# Without a compositor, as on a plain X desktop; settings from memory, so that none of the
+# user's own apply.
+xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & window_manager=$! ;;
+metacity) GSETTINGS_BACKEND=memory metacity --no-composite >/dev/null 2>&1 & window_manager=$! ;;
 none) ;;
 *) echo "x-session.sh: unknown window manager $window_manager_name" >&2; exit 2 ;;
 esac

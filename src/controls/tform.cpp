@@ -3,10 +3,12 @@
 #include "controls/accessibility.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
+#include "controls/menu_bar.h"
 #include "controls/tlabel.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
@@ -33,6 +35,9 @@ void TForm::ReadStoredLayout() {
     applyFontHeights();
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
+    if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
+        prepareMenuBar(*menu);
+    nameReadingPanes(*this);
 }
 
 void TForm::applyClientArea() {
@@ -89,24 +94,21 @@ void TForm::sizeLabelsToCaptions() {
 }
 
 void TForm::Show() {
-    if (isHidden()) {
+    if (isHidden())
         moveOntoActiveMonitor();
-        show();
-    }
+    // Back from hidden, minimised, maximised or full screen alike: the window menu of some
+    // window managers offers these whatever the window asks, and a section window has no
+    // taskbar entry of its own to be brought back by.
+    showNormal();
     raise();
     activateWindow();
 }
 
-// A window opens on the monitor the user is working on, at the same offset from its corner,
-// pulled left and up as far as needed to stay on it.
+// A window opens on the monitor the user is working on, at the same offset from its corner; the
+// monitor rule of every showing then keeps it whole on that monitor.
 void TForm::moveOntoActiveMonitor() {
     const QWidget* active = QApplication::activeWindow();
     if (!active || !active->screen() || active->screen() == screen())
         return;
-    const QRect from = screen()->geometry();
-    const QRect to = active->screen()->geometry();
-    QPoint place = to.topLeft() + (frameGeometry().topLeft() - from.topLeft());
-    place.setX(std::min(place.x(), to.right() + 1 - frameGeometry().width()));
-    place.setY(std::min(place.y(), to.bottom() + 1 - frameGeometry().height()));
-    move(place);
+    move(active->screen()->geometry().topLeft() + (pos() - screen()->geometry().topLeft()));
 }

@@ -17,7 +17,8 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Makes a hidden window visible where it was last, on the monitor of the program's active
-    // window; in every case raises it and makes it the active window.
+    // window, and a minimised one visible again; in every case in its normal state, raised and
+    // the active window.
     void Show();
 
     // Runs the creation handler that the layout names, if any. The application object calls it

@@ -3,11 +3,13 @@
 #include "controls/application_style.h"
 #include "controls/fonts.h"
 #include "program/entry_routine.h"
+#include "program/toolkit_language.h"
 #include "shell/application.h"
 #include "shell/desktop_identity.h"
 #include "shell/session_end.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
     // The toolkit takes options from the command line (-platform, -stylesheet, -style ...);
@@ -16,6 +18,8 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     char* arguments[] = {programName, nullptr};
     QApplication platform(argumentCount, arguments);
     installApplicationStyle();
+    QTranslator russian;
+    speakRussian(russian);
     substituteMissingFonts();
     presentToDesktop();
     TApplication application;

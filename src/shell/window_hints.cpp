@@ -33,12 +33,16 @@ bool holdsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pro
     return std::ranges::find(atoms, wanted) != atoms.end();
 }
 
+xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, without a connection.
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Adds a state to the _NET_WM_STATE of an unmapped window. Qt merges its own states into what
 // the property already holds when it maps the window, so the addition survives the showing.
 void addNetWmState(QWidget& window, std::string_view state) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
     const auto native = static_cast<xcb_window_t>(window.winId());
@@ -56,4 +60,44 @@ void addNetWmState(QWidget& window, std::string_view state) {
 void keepOffTaskbar(QWidget& window) {
     addNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR");
     addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The Motif hints, the one request that xfwm4 and metacity read for the frame's buttons and the
+// window menu. Qt asks for resizing too, since it reads a fixed size as a separate request.
+void offerOnlyMovingAndClosing(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    enum : uint32_t { functionsGiven = 1, decorationsGiven = 2 };
+    enum : uint32_t { move = 4, close = 32 };
+    enum : uint32_t { border = 2, title = 8, menu = 16 };
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven, move | close,
+                               border | title | menu, 0, 0};
+    const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), property, property, 32, 5,
+                        hints);
+    xcb_flush(connection);
+}
+
+void activateForUser(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        window.activateWindow();
+        return;
+    }
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window.winId());
+    request.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    // Source 2: a request on the user's behalf, which the window manager takes at once, rather
+    // than weighing the time of the program's last event against the user's last input.
+    request.data.data32[0] = 2;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
 }

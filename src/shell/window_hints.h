@@ -9,3 +9,13 @@ class QWidget;
 // has one taskbar entry, its main window's. Call it while the window is hidden: the window
 // manager reads the hint when it maps the window and drops it when the window is hidden again.
 void keepOffTaskbar(QWidget& window);
+
+// Asks for the dialog border: a title bar with only the close button, and a window menu that
+// only moves and closes the window. Call it while the window is hidden, after Qt has set its
+// own hints from the window flags.
+void offerOnlyMovingAndClosing(QWidget& window);
+
+// Makes a window the active one again when the user's own act, such as closing a box, hands it
+// back: the window manager is asked as on behalf of the user, which xfwm4's prevention of focus
+// stealing would otherwise weigh against the key that closed the box.
+void activateForUser(QWidget& window);

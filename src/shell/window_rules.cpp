@@ -1,6 +1,7 @@
 #include "shell/window_rules.h"
 
 #include "shell/application.h"
+#include "shell/monitor_rule.h"
 #include "shell/window_hints.h"
 
 #include <QCloseEvent>
@@ -22,10 +23,15 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
         m_application.Terminate();
         return true;
     }
-    // The hint is read when the window is mapped, so it goes on before every showing; a
+    // The hints are read when the window is mapped, so they go on before every showing; a
     // spontaneous show is the window manager's restoring, with the window already mapped.
-    if (event->type() == QEvent::Show && !static_cast<QShowEvent*>(event)->spontaneous() &&
-        !isMainWindow(*watched))
-        keepOffTaskbar(*static_cast<QWidget*>(watched));
+    if (event->type() != QEvent::Show || static_cast<QShowEvent*>(event)->spontaneous())
+        return false;
+    auto& window = *static_cast<QWidget*>(watched);
+    if (!isMainWindow(window))
+        keepOffTaskbar(window);
+    offerOnlyMovingAndClosing(window);
+    keepOnMonitorWhenMapped(window);
+    keepOnMonitor(window);
     return false;
 }

@@ -29,9 +29,6 @@ expect_exit_status_zero() { # what
     expect_equal "$1" "$status" 0
 }
 
-is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
-is_not_shown() { ! is_shown "$1"; }
-
 check_main_window() { # window
     expect_equal "main window: frame corner" "$(frame_corner "$1")" 533,249
     expect_dialog_border "main window" "$1"
@@ -55,10 +52,11 @@ check_section() { # main button_x caption corner
 check_main_window_comes_to_front() { # main
     click "$1" 84 "$button_row"
     section=$(visible_window "Вооруженные силы")
-    # Moved aside so that part of the main window shows to be clicked.
-    xdotool windowmove --sync "$section" 1000 600
+    # Moved up and left, where every window manager lets it go, so that the lower part of the
+    # main window shows to be clicked.
+    xdotool windowmove --sync "$section" 0 0
     wait_until "section window active" is_active "$section"
-    click "$1" 100 100
+    click "$1" 100 450
     expect_eventually "main window active after a click on it" is_active "$1"
     expect_eventually "main window in front of the section window" is_above "$1" "$section"
     press_in "$section" alt+F4
@@ -111,7 +109,7 @@ expect_eventually "start-up error box closed by Enter" is_not_shown "$box_captio
 
 click "$main" 84 "$button_row"
 section=$(visible_window "Вооруженные силы")
-xdotool windowmove --sync "$section" 1000 600
+xdotool windowmove --sync "$section" 0 0
 click "$section" 100 80
 visible_window "$box_caption" >/dev/null
 click "$main" 256 "$button_row"

@@ -58,6 +58,9 @@ visible_window() { # title
         xdotool search --onlyvisible --name "^$1\$" | head -n 1
 }
 
+is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+is_not_shown() { ! is_shown "$1"; }
+
 is_unmapped() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsUnMapped"; }
 
 property() { # window name: the value after "=", or after ":" for structured properties
@@ -86,19 +89,30 @@ motif_word() { # window index (2 functions, 3 decorations)
     printf '%d' "$(property "$1" _MOTIF_WM_HINTS | cut -d, -f"$2" | tr -d ' ')"
 }
 
-# Checks that the frame offers no resizing, maximizing or minimizing.
+# What the window manager makes of the Motif hints' functions: openbox reads only moving and
+# resizing from them and keeps minimising; xfwm4 and metacity take them as they are.
+case ${ROSSIYA_WM:-} in
+openbox) honours_minimize_hint=no ;;
+*) honours_minimize_hint=yes ;;
+esac
+
+# Checks that the frame offers no resizing, maximizing or minimizing, as far as the window
+# manager honours the request; the request itself is checked whatever the manager.
 expect_dialog_border() { # what window
     size=$(xwininfo -id "$2" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -s -d x)
     expect_equal "$1: minimum and maximum size are the size" "$(size_limits "$2")" "$size $size"
     actions=$(property "$2" _NET_WM_ALLOWED_ACTIONS)
     expect_lacks "$1: the window manager allows no resizing" "$actions" _NET_WM_ACTION_RESIZE
     expect_lacks "$1: the window manager allows no maximizing" "$actions" _NET_WM_ACTION_MAXIMIZE
-    # openbox keeps minimizing whatever the hints say; the Motif hints ask every manager for it.
-    expect_equal "$1: Motif hints offer no minimize or maximize" \
-        "$(($(motif_word "$2" 2) & 0x18)) $(($(motif_word "$2" 3) & 0x60))" "0 0"
+    if [ "$honours_minimize_hint" = yes ]; then
+        expect_lacks "$1: the window manager allows no minimizing" "$actions" _NET_WM_ACTION_MINIMIZE
+    fi
+    # Functions: move and close only; decorations: border, title and window menu only.
+    expect_equal "$1: Motif hints ask for moving and closing only" \
+        "$(motif_word "$2" 2) $(motif_word "$2" 3)" "36 26"
 }
 
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
 
 is_active() { [ "$(active_window)" = "$1" ]; }
 
@@ -122,4 +136,44 @@ click() { # window x y
 press_in() { # window keys
     xdotool windowactivate --sync "$1"
     xdotool key --clearmodifiers "$2"
+}
+
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+
+# A window is in its normal state: mapped, and neither minimised nor hidden by the manager.
+is_normal() { # window
+    is_viewable "$1" && xprop -id "$1" WM_STATE | grep -q "window state: Normal"
+}
+
+# The outer frame as "left top right bottom", the right and bottom edges exclusive.
+frame_edges() { # window
+    corner=$(frame_corner "$1")
+    extents=$(property "$1" _NET_FRAME_EXTENTS | tr -d ' ')
+    width=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+    height=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+    left=${corner%,*}
+    top=${corner#*,}
+    echo "$left $top $((left + width + $(echo "$extents" | cut -d, -f1) + $(echo "$extents" | cut -d, -f2))) $((top + height + $(echo "$extents" | cut -d, -f3) + $(echo "$extents" | cut -d, -f4)))"
+}
+
+# The screen's size as "W H".
+screen_size() {
+    xwininfo -root | sed -n 's/.*Width: *//p; s/.*Height: *//p' | paste -s -d ' '
+}
+
+# Checks that a window's whole frame lies on the screen, and prints where it is.
+expect_on_screen() { # what window
+    set -- "$1" "$2" $(frame_edges "$2") $(screen_size)
+    echo "PLACE: $1: frame $3,$4 to $5,$6 on a $7 x $8 screen"
+    inside=no
+    if [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ "$5" -le "$7" ] && [ "$6" -le "$8" ]; then inside=yes; fi
+    expect_equal "$1: the whole frame on the screen" "$inside" yes
+}
+
+# A click on one of the main window's buttons, wherever the screen's density puts it.
+click_button() { # main number (1 to 4)
+    width=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+    height=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+    case $2 in 1) x=84 ;; 2) x=256 ;; 3) x=432 ;; *) x=604 ;; esac
+    click "$1" $((x * width / 689)) $((492 * height / 521))
 }

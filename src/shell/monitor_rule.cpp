@@ -1,0 +1,90 @@
+#include "shell/monitor_rule.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+QMargins frameMargins(const QWidget& window) {
+    return {window.geometry().left() - window.frameGeometry().left(),
+            window.geometry().top() - window.frameGeometry().top(),
+            window.frameGeometry().right() - window.geometry().right(),
+            window.frameGeometry().bottom() - window.geometry().bottom()};
+}
+
+// The frame a window will have: its own once it has been framed, or else the widest frame
+// among the program's visible windows, which the window manager draws alike.
+QMargins expectedFrame(const QWidget& window) {
+    QMargins frame = frameMargins(window);
+    if (!frame.isNull())
+        return frame;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible())
+            continue;
+        const QMargins margins = frameMargins(*other);
+        frame = QMargins(
+            std::max(frame.left(), margins.left()), std::max(frame.top(), margins.top()),
+            std::max(frame.right(), margins.right()), std::max(frame.bottom(), margins.bottom()));
+    }
+    return frame;
+}
+
+constexpr const char* kMappingWatchName = "mapping watch";
+
+// Watches the native window's exposure: its turning exposed is its mapping.
+class MappingWatch : public QObject {
+public:
+    explicit MappingWatch(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(kMappingWatchName);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            const bool exposed = m_window.windowHandle()->isExposed();
+            if (exposed && !m_exposed)
+                keepOnMonitor(m_window);
+            m_exposed = exposed;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_exposed = false;
+};
+
+} // namespace
+
+QPoint cornerOnArea(const QRect& frame, const QRect& area) {
+    return {std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))};
+}
+
+void keepOnMonitor(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    // A top-level widget's position is its frame's corner.
+    const QMargins margins = expectedFrame(window);
+    const QRect frame(window.pos(), window.size().grownBy(margins));
+    const QPoint corner = cornerOnArea(frame, screen->availableGeometry());
+    if (corner == frame.topLeft())
+        return;
+    window.move(corner);
+    // Before the window manager has framed the window, only the native window's frame position
+    // places the frame's corner rather than the client's.
+    if (QWindow* native = window.windowHandle())
+        native->setFramePosition(corner);
+}
+
+void keepOnMonitorWhenMapped(QWidget& window) {
+    QWindow* native = window.windowHandle();
+    if (!native || window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly))
+        return;
+    native->installEventFilter(new MappingWatch(window));
+}

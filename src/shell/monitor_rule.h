@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Every window of the program lies whole on the work area of its monitor whenever it is shown:
+// a window that would run past the right or bottom edge is pulled left and up, and never
+// above or left of the area. A window that fits stays exactly where it was put.
+
+// Where a frame's top-left corner goes so that the frame lies on the area, as far as it fits.
+QPoint cornerOnArea(const QRect& frame, const QRect& area);
+
+// Moves a top-level window by the rule, judging its frame by what the window manager has told
+// of it, or, before its first showing, by the frames of the program's other windows.
+void keepOnMonitor(QWidget& window);
+
+// Applies the rule again each time the window manager has mapped the window, when its frame is
+// known for certain. Call it once the window has its native window, at its showing; calling it
+// again changes nothing.
+void keepOnMonitorWhenMapped(QWidget& window);

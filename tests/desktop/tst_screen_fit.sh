@@ -1,0 +1,62 @@
+#!/bin/sh
+# Every window of the viewer whole on the screen it opens on, whatever the screen's size and
+# density (run it through tools/x-session.sh with --screen or --dpi): the main window, each
+# section window, the about box and the error box, each frame read from the X server.
+# Usage: tst_screen_fit.sh VIEWER CONTENT_DIRECTORY
+set -eu
+viewer=$1
+content=$2
+. "$(dirname "$0")/x11-checks.sh"
+
+sections="Вооруженные силы
+Военные действия
+Глава правительства
+Государственные символы"
+
+(cd "$content" && exec "$viewer") &
+viewer_pid=$!
+main=$(visible_window "Российская Федерация")
+wait_until "main window framed" is_active "$main"
+expect_on_screen "main window" "$main"
+number=1
+while read -r caption; do
+    click_button "$main" "$number"
+    section=$(visible_window "$caption")
+    wait_until "$caption active" is_active "$section"
+    expect_on_screen "$caption" "$section"
+    press_in "$section" alt+F4
+    wait_until "$caption closed" is_not_shown "$caption"
+    number=$((number + 1))
+done <<END
+$sections
+END
+
+# The about box, from the keyboard: the second menu of the menu bar.
+click_button "$main" 1
+section=$(visible_window "Вооруженные силы")
+press_in "$section" F10
+xdotool key Right Return
+box=$(visible_window Rossiya)
+wait_until "about box active" is_active "$box"
+expect_on_screen "about box" "$box"
+xdotool key Return
+wait_until "about box closed" is_not_shown Rossiya
+press_in "$main" alt+F4
+wait "$viewer_pid"
+
+# The error box at start-up, before any other window is shown.
+broken=$(mktemp -d)
+trap 'rm -rf "$broken"' EXIT
+cp "$content"/* "$broken"
+rm "$broken/Russia.bmp"
+(cd "$broken" && exec "$viewer") &
+viewer_pid=$!
+box=$(visible_window Rossiya)
+wait_until "error box active" is_active "$box"
+expect_on_screen "error box" "$box"
+xdotool key Return
+main=$(visible_window "Российская Федерация")
+press_in "$main" alt+F4
+wait "$viewer_pid"
+
+summary
