@@ -31,6 +31,8 @@ constexpr std::size_t kPageSize = 4096;
 // Rows read straight into the picture are read this much at a time, to be put in order while they
 // are in the cache.
 constexpr std::size_t kInPlaceBatchSize = 256 * 1024;
+// The file is read ahead this much at a time: its headers and colour table with one read.
+constexpr std::size_t kReadAheadSize = 4096;
 constexpr std::size_t kCodedBlockSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
@@ -539,6 +541,32 @@ template <typename Fix> void fixRow(std::uint8_t* row, std::size_t length, const
             store<std::uint32_t>(row + i, fix(load<std::uint32_t>(row + i)));
 }
 
+// Rows the file keeps top-down lie in the picture as in the file: they are read straight into
+// its memory, a batch at a time, each batch fixed while it is in the cache. Returns how many rows
+// the data reached; the rest of the last of them reads as zero.
+template <typename Fix>
+std::size_t readRowsInOrder(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
+                            const Fix& fix) {
+    const std::size_t length = rows.bytesPerLine();
+    const std::size_t batch = std::max<std::size_t>(1, kInPlaceBatchSize / length) * length;
+    std::uint8_t* bits = rows[0];
+    const std::size_t wanted = std::min<std::uint64_t>(rows.count() * length, dataLength);
+    std::size_t done = 0;
+    while (done < wanted) {
+        const std::size_t start = done;
+        const std::size_t asked = std::min(batch, wanted - done);
+        const std::size_t got = source.read(bits + done, asked);
+        done += got;
+        const std::size_t reached = (done + length - 1) / length * length;
+        std::memset(bits + done, 0, reached - done);
+        fixRow(bits + start, reached - start, fix);
+        done = reached;
+        if (got < asked)
+            break;
+    }
+    return done / length;
+}
+
 template <typename Fix>
 void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length, const Fix& fix) {
     for (std::size_t i = 0; i < length; i += 4) {
@@ -548,47 +576,54 @@ void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length, const Fix& f
     }
 }
 
-// Puts a batch of rows, read in file order to where they lie together, in the picture's order,
-// and fixes them.
+// Rows the file keeps bottom-up: those the read-ahead holds are copied from it to their places;
+// the rest are read a batch at a time straight to where they lie together, and put in order
+// there while they are in the cache. Either way one read serves many rows. Returns how many rows
+// the data reached; the rest of the last of them reads as zero.
 template <typename Fix>
-void arrangeBatch(std::uint8_t* batch, std::size_t count, std::size_t length, bool topDown,
-                  const Fix& fix) {
-    if (topDown) {
-        for (std::size_t row = 0; row < count; ++row)
-            fixRow(batch + row * length, length, fix);
-        return;
-    }
-    for (std::size_t row = 0; row < count / 2; ++row)
-        swapRows(batch + row * length, batch + (count - 1 - row) * length, length, fix);
-    if (count % 2)
-        fixRow(batch + count / 2 * length, length, fix);
-}
-
-// Reads pixels the picture keeps as the file does straight into the picture's memory, many rows
-// with each read: one read for each row, or an I/O vector for each, costs far more than the bytes.
-// Where the data ends, the rest of its last row reads as zero and the rows after it are blank.
-template <typename Fix>
-void readRowsInPlace(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
-                     QImage::Format format, const Fix& fix) {
+std::size_t readRowsReversed(ReadAhead& ahead, const FileRows& rows, std::uint64_t dataLength,
+                             const Fix& fix) {
     const std::size_t length = rows.bytesPerLine();
+    const std::span<const std::byte> held = ahead.hold(0);
+    std::size_t row = std::min<std::uint64_t>(
+        std::min<std::uint64_t>(held.size(), dataLength) / length, rows.count());
+    for (std::size_t i = 0; i < row; ++i) {
+        std::memcpy(rows[i], held.data() + i * length, length);
+        fixRow(rows[i], length, fix);
+    }
+    ahead.pass(row * length);
+    dataLength -= row * length;
     const std::size_t batchRows = std::max<std::size_t>(1, kInPlaceBatchSize / length);
-    std::size_t row = 0;
     while (row < rows.count() && dataLength > 0) {
         const std::size_t count = std::min(batchRows, rows.count() - row);
         std::uint8_t* batch = rows.together(row, count);
         const std::size_t wanted = std::min<std::uint64_t>(count * length, dataLength);
-        const std::size_t got = source.read(batch, wanted);
+        const std::size_t got = ahead.read(batch, wanted);
         dataLength = got < wanted ? 0 : dataLength - got;
         if (got % length != 0)
             std::memset(batch + got, 0, length - got % length);
+        // Rows the data did not reach are moved too, and blanked after.
+        for (std::size_t i = 0; i < count / 2; ++i)
+            swapRows(batch + i * length, batch + (count - 1 - i) * length, length, fix);
+        if (count % 2)
+            fixRow(batch + count / 2 * length, length, fix);
         const std::size_t reached = (got + length - 1) / length;
-        // Rows the data did not reach are moved too, and blanked below.
-        arrangeBatch(batch, count, length, rows.topDown(), fix);
         row += reached;
         if (reached < count)
             break;
     }
-    blankRows(rows, row, format);
+    return row;
+}
+
+// Reads pixels the picture keeps as the file does, many rows with each read: one read for each
+// row, or an I/O vector for each, costs far more than the bytes. Where the data ends, the rows
+// after it are blank.
+template <typename Fix>
+void readRowsInPlace(ReadAhead& ahead, const FileRows& rows, std::uint64_t dataLength,
+                     QImage::Format format, const Fix& fix) {
+    const std::size_t reached = rows.topDown() ? readRowsInOrder(ahead, rows, dataLength, fix)
+                                               : readRowsReversed(ahead, rows, dataLength, fix);
+    blankRows(rows, reached, format);
 }
 
 // Reads the pixel data a block at a time and puts each block's rows in place while it is in the
@@ -849,7 +884,7 @@ struct PixelData {
     std::uint64_t start;
 };
 
-void decodePixels(ByteSource& source, const Header& header, const Plan& plan, const PixelData& data,
+void decodePixels(ReadAhead& source, const Header& header, const Plan& plan, const PixelData& data,
                   QImage& picture) {
     const FileRows rows(picture, header.topDown);
     if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
@@ -894,10 +929,12 @@ void decodePixels(ByteSource& source, const Header& header, const Plan& plan, co
 
 // In the order a Windows reader takes a file: the headers, then the masks and colour table (a
 // file that ends inside them is cut short, whatever its header says), then the header's values.
-QImage readBitmap(ByteSource& source) {
-    const std::uint64_t fileLength = source.remaining();
+QImage readBitmap(ByteSource& file) {
+    const std::uint64_t fileLength = file.remaining();
     if (fileLength == 0)
         return {};
+    // The bitmap begins its file.
+    ReadAhead source(file, 0, kReadAheadSize);
     Header header = readHeader(source);
     checkLayout(header);
     if (masksFollowHeader(header))

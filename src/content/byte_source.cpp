@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <sys/uio.h>
 #include <vector>
 
@@ -92,4 +93,58 @@ std::size_t MemorySource::read(void* dst, std::size_t n) {
     std::copy_n(m_bytes.data(), taken, static_cast<std::byte*>(dst));
     m_bytes = m_bytes.subspan(taken);
     return taken;
+}
+
+namespace {
+
+constexpr std::size_t kPageSize = 4096;
+
+} // namespace
+
+ReadAhead::ReadAhead(ByteSource& source, std::uint64_t position, std::size_t blockSize)
+    : m_source(source), m_position(position),
+      m_blockSize(std::min<std::uint64_t>(blockSize, source.remaining())),
+      m_storage(std::make_unique_for_overwrite<std::byte[]>(m_blockSize + 2 * kPageSize)) {}
+
+std::size_t ReadAhead::read(void* dst, std::size_t n) {
+    auto* to = static_cast<std::byte*>(dst);
+    std::size_t done = 0;
+    while (done < n) {
+        const std::size_t wanted = n - done;
+        if (held().empty()) {
+            if (wanted >= m_blockSize / 4) {
+                const std::size_t got = m_source.read(to + done, wanted);
+                m_position += got;
+                return done + got;
+            }
+            refill();
+            if (held().empty())
+                break;
+        }
+        const std::size_t taken = std::min(wanted, held().size());
+        std::memcpy(to + done, m_next, taken);
+        pass(taken);
+        done += taken;
+    }
+    return done;
+}
+
+std::span<const std::byte> ReadAhead::hold(std::size_t n) {
+    if (held().size() < n)
+        refill();
+    return held();
+}
+
+// Keeps what is held at the front of the block and fills the rest of it.
+void ReadAhead::refill() {
+    const std::size_t kept = held().size();
+    const auto storage = reinterpret_cast<std::uintptr_t>(m_storage.get());
+    std::byte* front = m_storage.get() + ((m_position - kept - storage) & (kPageSize - 1));
+    if (kept > 0)
+        std::memmove(front, m_next, kept);
+    m_next = front;
+    m_end = front + kept;
+    const std::size_t got = m_source.read(m_end, m_blockSize - kept);
+    m_end += got;
+    m_position += got;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -43,9 +43,8 @@ constexpr std::array<char16_t, 256> kTable = [] {
 
 constexpr std::size_t kBlock = 16;
 
-// Sixteen bytes decoded as if each were ASCII or a letter. The letters 0xC0..0xFF are
-// U+0410..U+044F: their low byte is the byte plus 0x50, which always carries, so their high byte
-// is 0x04.
+// Bytes decoded as if each were ASCII or a letter. The letters 0xC0..0xFF are U+0410..U+044F:
+// their low byte is the byte plus 0x50, which always carries, so their high byte is 0x04.
 static_assert(kLetterOffset == 0x350);
 void decodeAsLettersOrAscii(__m128i bytes, char16_t* out) {
     const __m128i letters =
@@ -67,32 +66,105 @@ unsigned upperHalfBytes(__m128i bytes) {
     return bytesEqualTo(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xC0))), 0x80);
 }
 
-// Decodes sixteen bytes at a time while more than that are left, up to the first line break when
+// What one block of bytes holds besides ASCII and letters, one bit a byte.
+struct BlockMarks {
+    std::uint64_t breaks;
+    std::uint64_t upperHalf;
+};
+
+// Decodes and marks the sixteen bytes at in.
+struct NarrowBlocks {
+    static constexpr std::size_t kSize = kBlock;
+    BlockMarks operator()(const unsigned char* in, char16_t* out) const {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        decodeAsLettersOrAscii(bytes, out);
+        return {bytesEqualTo(bytes, '\r') | bytesEqualTo(bytes, '\n'), upperHalfBytes(bytes)};
+    }
+};
+
+// Puts right from the table the bytes of a block that are neither ASCII nor letters, up to its
+// first line break when asked to stop there; returns where that break is, or 0 for none.
+template <bool kStopAtLineBreak>
+std::size_t putRight(const unsigned char* in, char16_t* out, BlockMarks marks) {
+    const std::uint64_t breaks = kStopAtLineBreak ? marks.breaks : 0;
+    const std::uint64_t beforeBreak = breaks != 0 ? (breaks & (0 - breaks)) - 1 : ~std::uint64_t{0};
+    for (std::uint64_t others = marks.upperHalf & beforeBreak; others != 0; others &= others - 1) {
+        const auto at = static_cast<std::size_t>(__builtin_ctzll(others));
+        out[at] = kTable[in[at]];
+    }
+    return breaks != 0 ? static_cast<std::size_t>(__builtin_ctzll(breaks)) : 0;
+}
+
+// Decodes a block at a time while more than a block is left, up to the first line break when
 // asked to stop there, and returns how many bytes it decoded. Text is nearly all ASCII and
 // letters, so each block is decoded as such and its few other bytes put right from the table.
 // A block is written whole even where a line break cuts it short: out must have room for it.
-template <bool kStopAtLineBreak>
-std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
+template <bool kStopAtLineBreak, typename Blocks>
+[[gnu::always_inline]] inline std::size_t decodeBlocksOf(const unsigned char* in, std::size_t count,
+                                                         char16_t* out, const Blocks& blocks) {
     std::size_t done = 0;
-    for (; count - done > kBlock; done += kBlock) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
-        decodeAsLettersOrAscii(bytes, out + done);
-        const unsigned breaks =
-            kStopAtLineBreak ? bytesEqualTo(bytes, '\r') | bytesEqualTo(bytes, '\n') : 0;
-        const unsigned beforeBreak = breaks != 0 ? (breaks & (0u - breaks)) - 1 : 0xffff;
-        unsigned others = upperHalfBytes(bytes) & beforeBreak;
-        // The first one is put right without a branch, it being the only one most of the time;
-        // with none, it is the byte after the block, whose place is written later all the same.
-        const std::size_t first = done + static_cast<std::size_t>(__builtin_ctz(others | 0x10000));
-        out[first] = kTable[in[first]];
-        for (others &= others - 1; others != 0; others &= others - 1) {
-            const std::size_t at = done + static_cast<std::size_t>(__builtin_ctz(others));
-            out[at] = kTable[in[at]];
-        }
-        if (breaks != 0)
-            return done + static_cast<std::size_t>(__builtin_ctz(breaks));
+    for (; count - done > Blocks::kSize; done += Blocks::kSize) {
+        const BlockMarks marks = blocks(in + done, out + done);
+        const std::size_t lineBreak = putRight<kStopAtLineBreak>(in + done, out + done, marks);
+        if (kStopAtLineBreak && marks.breaks != 0)
+            return done + lineBreak;
     }
     return done;
+}
+
+// One bit a byte.
+[[gnu::target("avx2")]] std::uint32_t mask(__m256i equal) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(equal));
+}
+
+// Thirty-two bytes at a time where the processor has AVX2, as nearly every one running this does.
+struct WideBlocks {
+    static constexpr std::size_t kSize = 2 * kBlock;
+    [[gnu::target("avx2")]] BlockMarks operator()(const unsigned char* in, char16_t* out) const {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+        for (std::size_t half = 0; half < 2; ++half) {
+            const __m256i wide = _mm256_cvtepu8_epi16(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + half * kBlock)));
+            const __m256i letters = _mm256_cmpgt_epi16(wide, _mm256_set1_epi16(kFirstLetter - 1));
+            const __m256i decoded =
+                _mm256_add_epi16(wide, _mm256_and_si256(letters, _mm256_set1_epi16(kLetterOffset)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + half * kBlock), decoded);
+        }
+        const __m256i top = _mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xC0)));
+        return {mask(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')),
+                                     _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')))),
+                mask(_mm256_cmpeq_epi8(top, _mm256_set1_epi8(static_cast<char>(0x80))))};
+    }
+};
+
+// Wide blocks first, then the narrow ones for what is left.
+template <bool kStopAtLineBreak>
+[[gnu::target("avx2")]] std::size_t decodeWideBlocks(const unsigned char* in, std::size_t count,
+                                                     char16_t* out) {
+    std::size_t done = decodeBlocksOf<kStopAtLineBreak>(in, count, out, WideBlocks{});
+    if (kStopAtLineBreak && done < count && isLineBreakByte(static_cast<char>(in[done])))
+        return done;
+    return done +
+           decodeBlocksOf<kStopAtLineBreak>(in + done, count - done, out + done, NarrowBlocks{});
+}
+
+template <bool kStopAtLineBreak>
+std::size_t decodeNarrowBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
+    return decodeBlocksOf<kStopAtLineBreak>(in, count, out, NarrowBlocks{});
+}
+
+using BlockDecoder = std::size_t (*)(const unsigned char*, std::size_t, char16_t*);
+
+// Chosen once, by what the processor can do.
+template <bool kStopAtLineBreak> BlockDecoder chooseBlockDecoder() {
+    return __builtin_cpu_supports("avx2") ? decodeWideBlocks<kStopAtLineBreak>
+                                          : decodeNarrowBlocks<kStopAtLineBreak>;
+}
+
+template <bool kStopAtLineBreak>
+std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
+    static const BlockDecoder decode = chooseBlockDecoder<kStopAtLineBreak>();
+    return decode(in, count, out);
 }
 
 #else

@@ -22,6 +22,8 @@ private slots:
     void resumesShortReads();
     void reportsReadErrors_data();
     void reportsReadErrors();
+    void readsAheadInOrder_data();
+    void readsAheadInOrder();
 };
 
 void TestByteSource::fillsManyParts() {
@@ -118,6 +120,45 @@ void TestByteSource::reportsReadErrors() {
         return;
     }
     QFAIL("a directory was read");
+}
+
+// Each step reads n bytes, or, for -n, holds n bytes and passes over them; together they take the
+// whole source, which must come out whole and in order, however the steps meet the block's refills.
+void TestByteSource::readsAheadInOrder_data() {
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("short reads across refills") << 64 << QList<int>{5, 7, 30, 40, 3, 1, 3000};
+    QTest::newRow("long reads straight through") << 64 << QList<int>{3, 200, 1, 500, 2400};
+    QTest::newRow("held bytes, then reads") << 64 << QList<int>{-10, 20, -64, -1, 70, -30, 3000};
+    QTest::newRow("a block larger than the source") << 4096 << QList<int>{-4096, 6000};
+}
+
+void TestByteSource::readsAheadInOrder() {
+    QFETCH(int, blockSize);
+    QFETCH(QList<int>, steps);
+    QByteArray bytes(3001, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 + i / 256);
+    MemorySource memory(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    ReadAhead ahead(memory, 0, static_cast<std::size_t>(blockSize));
+    QByteArray taken;
+    for (const int step : steps) {
+        const auto left = static_cast<qsizetype>(ahead.remaining());
+        QByteArray got(std::abs(step), '\0');
+        if (step < 0) {
+            const std::span<const std::byte> held = ahead.hold(got.size());
+            QVERIFY(static_cast<qsizetype>(held.size()) >= std::min(got.size(), left));
+            got = QByteArray(reinterpret_cast<const char*>(held.data()),
+                             std::min<qsizetype>(got.size(), held.size()));
+            ahead.pass(got.size());
+        } else {
+            got.truncate(static_cast<qsizetype>(ahead.read(got.data(), got.size())));
+            QCOMPARE(got.size(), std::min<qsizetype>(step, left));
+        }
+        taken += got;
+        QCOMPARE(ahead.remaining(), static_cast<std::uint64_t>(bytes.size() - taken.size()));
+    }
+    QCOMPARE(taken, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestByteSource)
