@@ -1,14 +1,11 @@
 #include "controls/accessibility.h"
 
-#include "controls/tform.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/tpicture.h"
 
 #include <QAccessibleWidget>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -66,47 +63,7 @@ private:
     TImage* image() const { return static_cast<TImage*>(widget()); }
 };
 
-// A window, with the editing menu of its reading pane among its children while it is open: the
-// toolkit leaves pop-up menus out of the tree of windows, and reaches only those of a menu bar
-// through the bar.
-class AccessibleForm : public QAccessibleWidget {
-public:
-    explicit AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(openPaneMenus().size());
-    }
-
-    QAccessibleInterface* child(int index) const override {
-        const int own = QAccessibleWidget::childCount();
-        if (index < own)
-            return QAccessibleWidget::child(index);
-        const QList<QMenu*> menus = openPaneMenus();
-        return index - own < menus.size()
-                   ? QAccessible::queryAccessibleInterface(menus[index - own])
-                   : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const int index = openPaneMenus().indexOf(qobject_cast<QMenu*>(child->object()));
-        return index < 0 ? QAccessibleWidget::indexOfChild(child)
-                         : QAccessibleWidget::childCount() + index;
-    }
-
-private:
-    QList<QMenu*> openPaneMenus() const {
-        QList<QMenu*> menus;
-        for (TMemo* pane : widget()->findChildren<TMemo*>())
-            for (QMenu* menu : pane->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-                if (menu->isVisible())
-                    menus << menu;
-        return menus;
-    }
-};
-
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
-    if (className == QLatin1String("TForm"))
-        return new AccessibleForm(static_cast<TForm*>(object));
     if (className == QLatin1String("TLabel"))
         return new AccessibleTopicLabel(static_cast<TLabel*>(object));
     if (className == QLatin1String("TImage"))

@@ -74,6 +74,25 @@ def pane_text(window):
     return text.getText(0, text.characterCount)
 
 
+def centre_x(node):
+    component = node.queryComponent()
+    x, _ = component.getPosition(pyatspi.DESKTOP_COORDS)
+    width, _ = component.getSize()
+    return x + width / 2
+
+
+def check_about_box(app, section):
+    """The about box: its one button centred below the text."""
+    # From the keyboard: a press over AT-SPI would wait for the modal box to close.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Вооруженные силы$",
+                    "windowactivate", "--sync", "key", "F10", "Right", "Return"], check=True)
+    box = wait_for("the about box", lambda: next(
+        (window for window in app if window.name == "Rossiya"), None))
+    button = pyatspi.findDescendant(box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    expect("the about box's button is centred", abs(centre_x(button) - centre_x(box)) <= 2, True)
+    press(button)
+
+
 def main(viewer, content):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([viewer], cwd=content, env=environment)
@@ -93,6 +112,11 @@ def main(viewer, content):
            eventually(lambda: pane_text(section).startswith("Командование")), True)
     expect("the menu bar is there",
            descendant(section, pyatspi.ROLE_MENU_ITEM, "О программе") is not None, True)
+    separator = pyatspi.findDescendant(section, lambda node: node.getRole() == pyatspi.ROLE_SEPARATOR)
+    expect("the menu's separator reads as nothing", separator.name if separator else None, "")
+    expect("the reading pane is named",
+           descendant(section, pyatspi.ROLE_TEXT, "Memo1") is not None, True)
+    check_about_box(app, section)
 
     press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Выход"))
     expect("the exit menu item ends the program with status 0", process.wait(timeout=10), 0)

@@ -20,6 +20,8 @@ check_section_comes_back() { # main
     wait_until "section window active" is_active "$section"
     xdotool windowminimize --sync "$section" 2>/dev/null || true
     echo "NOTE: minimised, the window manager left it $(xprop -id "$section" WM_STATE | sed -n 's/.*window state: //p')"
+    # Away first: a synchronous move to where the pointer already is waits for nothing.
+    xdotool mousemove 0 0
     click_button "$1" 3
     expect_eventually "a minimised section window back, normal and active, from its button" \
         is_normal_and_active "$section"

@@ -1,0 +1,58 @@
+#include "shell/monitor_rule.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+// The monitor rule: a frame that runs past the work area's right or bottom edge is pulled left
+// and up onto it, never above or left of it; a frame that fits stays where it is.
+class MonitorRuleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void corner_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("corner");
+        const QRect laptop(0, 0, 1366, 768);
+        QTest::newRow("fits") << QRect(533, 249, 691, 519) << laptop << QPoint(533, 249);
+        QTest::newRow("touches both edges")
+            << QRect(675, 249, 691, 519) << laptop << QPoint(675, 249);
+        QTest::newRow("past the bottom") << QRect(533, 249, 691, 542) << laptop << QPoint(533, 226);
+        QTest::newRow("past the right") << QRect(261, 100, 1147, 651) << laptop << QPoint(219, 100);
+        QTest::newRow("past both") << QRect(261, 226, 1147, 651) << laptop << QPoint(219, 117);
+        QTest::newRow("taller than the area")
+            << QRect(100, 300, 600, 900) << laptop << QPoint(100, 0);
+        QTest::newRow("wider than the area")
+            << QRect(300, 10, 1500, 300) << laptop << QPoint(0, 10);
+        QTest::newRow("above and left of the area")
+            << QRect(-40, -20, 300, 200) << QRect(0, 24, 1366, 744) << QPoint(0, 24);
+        QTest::newRow("second monitor")
+            << QRect(3000, 900, 1147, 651) << QRect(1920, 0, 1920, 1080) << QPoint(2693, 429);
+    }
+
+    void corner() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, corner);
+        QCOMPARE(cornerOnArea(frame, area), corner);
+    }
+
+    // A window put partly off the screen is whole on it once shown.
+    void aShownWindowLiesOnTheScreen() {
+        QWidget window;
+        window.resize(689, 521);
+        window.move(1500, 900);
+        keepOnMonitorWhenMapped(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QRect area = window.screen()->availableGeometry();
+        QTRY_VERIFY(area.contains(window.frameGeometry()));
+        QCOMPARE(window.frameGeometry().right(), area.right());
+        QCOMPARE(window.frameGeometry().bottom(), area.bottom());
+    }
+};
+
+QTEST_MAIN(MonitorRuleTest)
+#include "tst_monitor_rule.moc"
