@@ -43,6 +43,7 @@ private slots:
         QWidget window;
         window.resize(689, 521);
         window.move(1500, 900);
+        window.winId();
         keepOnMonitorWhenMapped(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
