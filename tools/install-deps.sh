@@ -16,10 +16,9 @@ run="cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-libe
 # An X session of the program's own (tools/x-session.sh): the virtual server, the window manager,
 # and the tools that read and set the root window.
 session="xvfb openbox x11-utils x11-xserver-utils"
-# The real windows under each of three window managers, driven by xdotool, the focus mark read with
-# ImageMagick; what a screen reader
-# reads, over a D-Bus session bus; the Debian package, made with its library dependencies, its
-# desktop entry checked.
+# The real windows under each of three window managers, driven by xdotool, the focus mark read
+# with ImageMagick; what a screen reader reads, over a D-Bus session bus; the Debian package, made
+# with its library dependencies, its desktop entry checked.
 test="$session xfwm4 metacity xdotool imagemagick dbus at-spi2-core python3-pyatspi dpkg-dev
     desktop-file-utils"
 # Google Benchmark, and ImageMagick for the pictures the benchmarks read; start-up is timed in an
