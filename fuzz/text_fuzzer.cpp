@@ -1,4 +1,5 @@
 #include "content/line_breaks.h"
+#include "content/text_capacity.h"
 #include "content/windows1251.h"
 
 #include <QStringDecoder>
@@ -60,6 +61,31 @@ void checkDecoded(std::string_view shown, const QString& decoded) {
     check(decoded == QString(toolkit.decode(QByteArrayView(shown.data(), shown.size()))));
 }
 
+// What a pane's capacity is measured by, counted the plain way on the normalised text, in which
+// every CR is followed by its LF.
+void checkExtent(std::string_view beforeNul, std::string_view rest, std::size_t normalizedSize) {
+    const std::string shown = normalizeLineBreaks(beforeNul);
+    TextExtent expected{.bytes = normalizedSize, .lines = 1};
+    std::size_t line = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '\r') {
+            ++expected.lines;
+            ++i;
+            line = run = 0;
+            continue;
+        }
+        ++line;
+        run = shown[i] == ' ' || shown[i] == '\t' ? 0 : run + 1;
+        expected.longestLine = std::max(expected.longestLine, line);
+        expected.longestRun = std::max(expected.longestRun, run);
+    }
+    const TextExtent measured = measureText(beforeNul, rest);
+    check(measured.bytes == expected.bytes && measured.lines == expected.lines &&
+          measured.longestLine == expected.longestLine &&
+          measured.longestRun == expected.longestRun);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(normalizeLineBreaks(beforeNul).size() +
               normalizeLineBreaks(input.substr(beforeNul.size())).size() ==
           normalized.size());
+    checkExtent(beforeNul, input.substr(beforeNul.size()), normalized.size());
     return 0;
 }

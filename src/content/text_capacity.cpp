@@ -3,22 +3,13 @@
 #include "content/line_breaks.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace {
-
-bool isBlank(char byte) {
-    return byte == ' ' || byte == '\t';
-}
-
-std::size_t longestRunIn(std::string_view line) {
-    std::size_t longest = 0;
-    while (!line.empty()) {
-        const auto run = std::find_if(line.begin(), line.end(), isBlank);
-        longest = std::max(longest, static_cast<std::size_t>(run - line.begin()));
-        line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(run - line.begin()) + 1));
-    }
-    return longest;
-}
 
 // The bytes a text has once every line break is CR LF: each lone CR or LF gains one.
 std::size_t normalizedLength(std::string_view text) {
@@ -42,19 +33,92 @@ bool TextExtent::fitsIn(const TextCapacity& capacity) const {
            longestLine <= capacity.lineLength && longestRun <= capacity.unbreakableRun;
 }
 
-TextExtent measureText(std::string_view shown, std::string_view rest) {
-    TextExtent extent;
-    extent.bytes = normalizedLength(shown) + normalizedLength(rest);
-    while (true) {
-        ++extent.lines;
-        const auto end = std::find_if(shown.begin(), shown.end(), isLineBreakByte);
-        const std::string_view line(shown.data(), static_cast<std::size_t>(end - shown.begin()));
-        extent.longestLine = std::max(extent.longestLine, line.size());
-        if (line.size() > extent.longestRun)
-            extent.longestRun = std::max(extent.longestRun, longestRunIn(line));
-        if (end == shown.end())
-            break;
-        shown.remove_prefix(line.size() + lineBreakLength(&*end, shown.data() + shown.size()));
+namespace {
+
+// What a pass over the shown text has counted so far; lengths are of the line and run in progress.
+struct Tally {
+    std::size_t carriageReturns = 0;
+    std::size_t lineFeeds = 0;
+    std::size_t pairs = 0; // CR LF, counted once in each of the two above
+    bool afterCarriageReturn = false;
+    std::size_t line = 0;
+    std::size_t run = 0;
+    std::size_t longestLine = 0;
+    std::size_t longestRun = 0;
+
+    void take(char byte) {
+        const bool carriageReturn = byte == '\r';
+        const bool lineFeed = byte == '\n';
+        const bool lineBreak = carriageReturn || lineFeed;
+        carriageReturns += carriageReturn;
+        lineFeeds += lineFeed;
+        pairs += lineFeed && afterCarriageReturn;
+        afterCarriageReturn = carriageReturn;
+        line = lineBreak ? 0 : line + 1;
+        run = lineBreak || byte == ' ' || byte == '\t' ? 0 : run + 1;
+        longestLine = std::max(longestLine, line);
+        longestRun = std::max(longestRun, run);
     }
-    return extent;
+};
+
+#if defined(__SSE2__)
+
+// Lengthens the piece in progress by a block of 16 bytes whose bits mark where pieces end.
+void lengthen(std::size_t& length, std::size_t& longest, unsigned ends) {
+    unsigned from = 0;
+    for (; ends != 0; ends &= ends - 1) {
+        const auto end = static_cast<unsigned>(std::countr_zero(ends));
+        longest = std::max(longest, length + end - from);
+        length = 0;
+        from = end + 1;
+    }
+    length += 16 - from;
+    longest = std::max(longest, length);
+}
+
+unsigned maskOf(__m128i bytes, char wanted) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
+}
+
+// Takes 16 bytes at a time: a text of words has a blank every few bytes, which a byte at a time
+// would mispredict at every one.
+std::size_t takeBlocks(Tally& tally, std::string_view text) {
+    std::size_t at = 0;
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const unsigned carriageReturns = maskOf(bytes, '\r');
+        const unsigned lineFeeds = maskOf(bytes, '\n');
+        const unsigned lineBreaks = carriageReturns | lineFeeds;
+        const unsigned blanks = maskOf(bytes, ' ') | maskOf(bytes, '\t');
+        tally.carriageReturns += static_cast<std::size_t>(std::popcount(carriageReturns));
+        tally.lineFeeds += static_cast<std::size_t>(std::popcount(lineFeeds));
+        const unsigned afterCarriageReturns =
+            (carriageReturns << 1) | static_cast<unsigned>(tally.afterCarriageReturn);
+        tally.pairs += static_cast<std::size_t>(std::popcount(lineFeeds & afterCarriageReturns));
+        tally.afterCarriageReturn = (carriageReturns >> 15) != 0;
+        lengthen(tally.line, tally.longestLine, lineBreaks);
+        lengthen(tally.run, tally.longestRun, lineBreaks | blanks);
+    }
+    return at;
+}
+
+#else
+
+std::size_t takeBlocks(Tally&, std::string_view) {
+    return 0;
+}
+
+#endif
+
+} // namespace
+
+TextExtent measureText(std::string_view shown, std::string_view rest) {
+    Tally tally;
+    for (const char byte : shown.substr(takeBlocks(tally, shown)))
+        tally.take(byte);
+    const std::size_t loneBreaks = tally.carriageReturns + tally.lineFeeds - 2 * tally.pairs;
+    return {.bytes = shown.size() + loneBreaks + normalizedLength(rest),
+            .lines = 1 + tally.carriageReturns + tally.lineFeeds - tally.pairs,
+            .longestLine = std::max(tally.longestLine, tally.line),
+            .longestRun = std::max(tally.longestRun, tally.run)};
 }

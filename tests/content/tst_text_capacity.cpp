@@ -59,6 +59,10 @@ private slots:
         const QByteArray run(qsizetype(capacity.unbreakableRun), '\xe9');
         QTest::newRow("run: exactly") << "ab " + run + " ab" << true;
         QTest::newRow("run: one over") << "ab " + run + "x ab" << false;
+        // Over by a whole block of bytes, so that the line break is the first byte after them.
+        QTest::newRow("run: over, then a line break")
+            << QByteArray(qsizetype(capacity.unbreakableRun) + 16, '\xe9') + "\r\n"
+            << false;
         QTest::newRow("run: a tab breaks it") << run + "\t" + run << true;
         QTest::newRow("run: a line break ends it") << run + "\r" + run << true;
         QTest::newRow("run: only what is shown counts") << run + QByteArray(1, '\0') + run << true;
