@@ -45,12 +45,7 @@ press_in "$main" alt+F4
 wait "$viewer_pid"
 
 # The error box at start-up, before any other window is shown.
-broken=$(mktemp -d)
-trap 'rm -rf "$broken"' EXIT
-cp "$content"/* "$broken"
-rm "$broken/Russia.bmp"
-(cd "$broken" && exec "$viewer") &
-viewer_pid=$!
+start_without_map "$viewer" "$content"
 box=$(visible_window Rossiya)
 wait_until "error box active" is_active "$box"
 expect_on_screen "error box" "$box"

@@ -67,12 +67,7 @@ press_in "$main" alt+F4
 wait "$viewer_pid"
 
 # The error box minimised at start-up, with no other window to come back by.
-broken=$(mktemp -d)
-trap 'rm -rf "$broken"' EXIT
-cp "$content"/* "$broken"
-rm "$broken/Russia.bmp"
-(cd "$broken" && exec "$viewer") &
-viewer_pid=$!
+start_without_map "$viewer" "$content"
 box=$(visible_window "$box_caption")
 wait_until "error box active" is_active "$box"
 xdotool windowminimize "$box" 2>/dev/null || true

@@ -177,3 +177,14 @@ click_button() { # main number (1 to 4)
     case $2 in 1) x=84 ;; 2) x=256 ;; 3) x=432 ;; *) x=604 ;; esac
     click "$1" $((x * width / 689)) $((492 * height / 521))
 }
+
+# Starts the viewer on a copy of the content without its map, so that it opens on the error box;
+# viewer_pid is the viewer's.
+start_without_map() { # viewer content
+    broken=$(mktemp -d)
+    trap 'rm -rf "$broken"' EXIT
+    cp "$2"/* "$broken"
+    rm "$broken/Russia.bmp"
+    (cd "$broken" && exec "$1") &
+    viewer_pid=$!
+}
