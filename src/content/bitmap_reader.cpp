@@ -399,14 +399,13 @@ void blank(std::uint8_t* from, std::uint8_t* to, QImage::Format format) {
         std::memcpy(from + made, from, std::min(made, length - made));
 }
 
-// Rows from from on: one is made, the rest copied.
+// Rows from from on, which lie together: blanked as one stretch, however narrow the rows.
 void blankRows(const FileRows& rows, std::size_t from, QImage::Format format) {
     if (from >= rows.count())
         return;
-    std::uint8_t* first = rows[from];
-    blank(first, first + rows.bytesPerLine(), format);
-    for (std::size_t row = from + 1; row < rows.count(); ++row)
-        std::memcpy(rows[row], first, rows.bytesPerLine());
+    const std::size_t count = rows.count() - from;
+    std::uint8_t* start = rows.together(from, count);
+    blank(start, start + count * rows.bytesPerLine(), format);
 }
 
 // Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
@@ -788,11 +787,16 @@ private:
         m_fillFrom = m_x;
     }
 
+    // The rows passed over whole lie together, so they are blanked as one stretch: a delta or
+    // the end of the coding may pass over millions of narrow rows.
     void moveTo(std::size_t line, std::size_t x) {
         flushFill();
-        while (m_line < line && inPicture()) {
+        if (m_line < line && inPicture()) {
             std::memset(m_row + m_x, 0, room());
-            ++m_line;
+            const std::size_t target = std::min(line, m_rows.count());
+            if (const std::size_t passed = target - m_line - 1; passed > 0)
+                std::memset(m_rows.together(m_line + 1, passed), 0, passed * m_rows.bytesPerLine());
+            m_line = target;
             m_row = inPicture() ? m_rows[m_line] : nullptr;
             m_x = 0;
         }
