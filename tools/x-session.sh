@@ -49,6 +49,16 @@ echo "Xft.dpi: $dpi" | xrdb -merge
 wm_announced() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+# xfwm4 announces itself before it has its settings, which it asks of xfconfd over the bus;
+# meanwhile it maps windows without focusing them. It is ready once xfconfd holds its name.
+bus_has() { # name
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+wm_ready() {
+    wm_announced || return 1
+    [ "$window_manager_name" != xfwm4 ] || bus_has org.xfce.Xfconf
+}
 case $window_manager_name in
 openbox) openbox >/dev/null 2>&1 & window_manager=$! ;;
 # Without a compositor, as on a plain X desktop; settings from memory, so that none of the
@@ -59,7 +69,7 @@ none) ;;
 *) echo "x-session.sh: unknown window manager $window_manager_name" >&2; exit 2 ;;
 esac
 if [ -n "$window_manager" ]; then
-    until wm_announced; do
+    until wm_ready; do
         kill -0 "$window_manager" 2>/dev/null || { echo "x-session.sh: $window_manager_name died" >&2; exit 1; }
         sleep 0.05
     done

@@ -41,7 +41,10 @@ void TApplication::adopt(std::unique_ptr<QWidget> form, std::function<void()> fo
 void TApplication::Run() {
     if (!m_mainForm)
         return;
+    // Shown and activated, as a launched program's first window is: a window manager that
+    // focuses new windows only when asked (xfwm4, now and then) would leave it inactive.
     m_mainForm->show();
+    m_mainForm->activateWindow();
     // A quit request taken by an error box's loop during start-up ends the message loop too.
     if (!m_terminated)
         QApplication::exec();

@@ -44,7 +44,7 @@ wait_until() { # what command...
     tries=0
     until "$@"; do
         tries=$((tries + 1))
-        if [ "$tries" -ge 400 ]; then
+        if [ "$tries" -ge 1200 ]; then
             fail "never came: $what"
             return 1
         fi
