@@ -18,9 +18,6 @@ public:
 
     // Reads up to n bytes into dst and returns how many it got; fewer only at the end of the data.
     virtual std::size_t read(void* dst, std::size_t n) = 0;
-
-    // Fills each part in turn, as consecutive reads would; returns the bytes read in all.
-    virtual std::size_t readScattered(std::span<const std::span<std::byte>> parts);
 };
 
 // Reads an open file from its current offset; the descriptor stays the caller's.
@@ -32,7 +29,6 @@ public:
 
     std::uint64_t remaining() const override { return m_remaining; }
     std::size_t read(void* dst, std::size_t n) override;
-    std::size_t readScattered(std::span<const std::span<std::byte>> parts) override;
 
 private:
     int m_fd;

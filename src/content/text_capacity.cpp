@@ -1,32 +1,11 @@
 #include "content/text_capacity.h"
 
-#include "content/line_breaks.h"
-
 #include <algorithm>
 #include <bit>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
-
-namespace {
-
-// The bytes a text has once every line break is CR LF: each lone CR or LF gains one.
-std::size_t normalizedLength(std::string_view text) {
-    std::size_t length = text.size();
-    for (auto cursor = text.begin(); cursor != text.end(); ++cursor) {
-        cursor = std::find_if(cursor, text.end(), isLineBreakByte);
-        if (cursor == text.end())
-            break;
-        if (lineBreakLength(&*cursor, text.data() + text.size()) == 2)
-            ++cursor;
-        else
-            ++length;
-    }
-    return length;
-}
-
-} // namespace
 
 bool TextExtent::fitsIn(const TextCapacity& capacity) const {
     return bytes <= capacity.bytes && lines <= capacity.lines &&
@@ -35,7 +14,7 @@ bool TextExtent::fitsIn(const TextCapacity& capacity) const {
 
 namespace {
 
-// What a pass over the shown text has counted so far; lengths are of the line and run in progress.
+// What a pass over a text has counted so far; lengths are of the line and run in progress.
 struct Tally {
     std::size_t carriageReturns = 0;
     std::size_t lineFeeds = 0;
@@ -110,14 +89,23 @@ std::size_t takeBlocks(Tally&, std::string_view) {
 
 #endif
 
+Tally tallied(std::string_view text) {
+    Tally tally;
+    for (const char byte : text.substr(takeBlocks(tally, text)))
+        tally.take(byte);
+    return tally;
+}
+
+// Each lone CR or LF gains a byte once it is made CR LF.
+std::size_t normalizedLength(std::string_view text, const Tally& tally) {
+    return text.size() + tally.carriageReturns + tally.lineFeeds - 2 * tally.pairs;
+}
+
 } // namespace
 
 TextExtent measureText(std::string_view shown, std::string_view rest) {
-    Tally tally;
-    for (const char byte : shown.substr(takeBlocks(tally, shown)))
-        tally.take(byte);
-    const std::size_t loneBreaks = tally.carriageReturns + tally.lineFeeds - 2 * tally.pairs;
-    return {.bytes = shown.size() + loneBreaks + normalizedLength(rest),
+    const Tally tally = tallied(shown);
+    return {.bytes = normalizedLength(shown, tally) + normalizedLength(rest, tallied(rest)),
             .lines = 1 + tally.carriageReturns + tally.lineFeeds - tally.pairs,
             .longestLine = std::max(tally.longestLine, tally.line),
             .longestRun = std::max(tally.longestRun, tally.run)};

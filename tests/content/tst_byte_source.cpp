@@ -7,7 +7,6 @@
 #include <QTest>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -17,16 +16,15 @@ class TestByteSource : public QObject {
     Q_OBJECT
 
 private slots:
-    void fillsManyParts();
+    void readsInPiecesUpToItsSize();
     void readsWithinItsWindow();
     void resumesShortReads();
-    void reportsReadErrors_data();
     void reportsReadErrors();
     void readsAheadInOrder_data();
     void readsAheadInOrder();
 };
 
-void TestByteSource::fillsManyParts() {
+void TestByteSource::readsInPiecesUpToItsSize() {
     QByteArray bytes(5000, '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
@@ -34,15 +32,18 @@ void TestByteSource::fillsManyParts() {
     const Descriptor opened{openForReading(file, bytes)};
     QVERIFY(opened.fd >= 0);
     std::vector<std::byte> buffer(bytes.size());
-    std::vector<std::span<std::byte>> parts;
-    for (std::size_t at = 0; at < buffer.size(); at += parts.back().size())
-        parts.push_back(std::span(buffer).subspan(
-            at, std::min<std::size_t>(1 + parts.size() % 3, buffer.size() - at)));
-    QVERIFY(parts.size() > IOV_MAX);
 
     const int allowed = 4001;
     FileSource source(opened.fd, allowed);
-    QCOMPARE(source.readScattered(parts), std::size_t{allowed});
+    std::size_t total = 0;
+    for (std::size_t piece = 1; total < buffer.size(); piece = 1 + piece % 3) {
+        const std::size_t got =
+            source.read(buffer.data() + total, std::min(piece, buffer.size() - total));
+        if (got == 0)
+            break;
+        total += got;
+    }
+    QCOMPARE(total, std::size_t{allowed});
     QCOMPARE(source.remaining(), std::uint64_t{0});
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer.data()), allowed),
              bytes.left(allowed));
@@ -62,7 +63,7 @@ void TestByteSource::readsWithinItsWindow() {
     QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{0});
 }
 
-// A pipe hands over at most its buffer at a time, so each part comes in several reads.
+// A pipe hands over at most its buffer at a time, so each read is resumed several times.
 void TestByteSource::resumesShortReads() {
     int ends[2];
     QCOMPARE(::pipe(ends), 0);
@@ -84,9 +85,10 @@ void TestByteSource::resumesShortReads() {
     std::array<std::vector<std::byte>, 3> buffers{
         std::vector<std::byte>(1000), std::vector<std::byte>(200 * 1024),
         std::vector<std::byte>(bytes.size() - 1000 - 200 * 1024)};
-    const std::array<std::span<std::byte>, 3> parts{buffers[0], buffers[1], buffers[2]};
     FileSource source(readEnd.fd, bytes.size());
-    const std::size_t got = source.readScattered(parts);
+    std::size_t got = 0;
+    for (std::vector<std::byte>& buffer : buffers)
+        got += source.read(buffer.data(), buffer.size());
     writer.join();
 
     QCOMPARE(got, std::size_t(bytes.size()));
@@ -96,25 +98,13 @@ void TestByteSource::resumesShortReads() {
     QCOMPARE(filled, bytes);
 }
 
-void TestByteSource::reportsReadErrors_data() {
-    QTest::addColumn<bool>("scattered");
-    QTest::newRow("read") << false;
-    QTest::newRow("scattered read") << true;
-}
-
 void TestByteSource::reportsReadErrors() {
-    QFETCH(bool, scattered);
     const Descriptor directory{::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY)};
     QVERIFY(directory.fd >= 0);
     FileSource source(directory.fd, 100);
     std::array<std::byte, 16> buffer;
-    const std::array<std::span<std::byte>, 2> halves{std::span(buffer).first(8),
-                                                     std::span(buffer).last(8)};
     try {
-        if (scattered)
-            source.readScattered(halves);
-        else
-            source.read(buffer.data(), buffer.size());
+        source.read(buffer.data(), buffer.size());
     } catch (const EOSError& failure) {
         QCOMPARE(failure.ErrorCode(), EISDIR);
         return;
