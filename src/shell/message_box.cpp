@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -38,6 +40,21 @@ void centreButton(QMessageBox& box) {
     box.button(QMessageBox::Ok)->setIcon({});
 }
 
+// Gives the activation back to the window that had it before the box. A window manager that
+// hands the focus on by its own choice once the box is gone (xfwm4 does, a moment later) may
+// override the request, so a first activation of another window of the program is put right.
+void giveActivationBack(QWidget& window) {
+    activateForUser(window);
+    auto* correction = new QObject(&window);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, correction,
+                     [correction, &window](QWindow* focused) {
+                         if (focused && focused != window.windowHandle() && window.isVisible())
+                             activateForUser(window);
+                         correction->deleteLater();
+                     });
+    QTimer::singleShot(1000, correction, &QObject::deleteLater);
+}
+
 } // namespace
 
 void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
@@ -52,5 +69,5 @@ void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     keepOnMonitorWhenMapped(box);
     box.exec();
     if (previouslyActive && previouslyActive->isVisible())
-        activateForUser(*previouslyActive);
+        giveActivationBack(*previouslyActive);
 }
