@@ -5,7 +5,10 @@
 #include "controls/tmemo.h"
 #include "controls/tpicture.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMenu>
 
 namespace {
 
@@ -63,11 +66,52 @@ private:
     TImage* image() const { return static_cast<TImage*>(widget()); }
 };
 
+// The program's pop-up menus of their own (the pane's), open now. Menus that drop from the menu
+// bar are not among them: they are read as the bar's.
+QList<QMenu*> openPopUpMenus() {
+    QList<QMenu*> menus;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(window);
+        if (menu && menu->isVisible() && !menu->parentWidget())
+            menus.append(menu);
+    }
+    return menus;
+}
+
+// The toolkit lists the program's windows but leaves every pop-up out, so a screen reader would
+// never find the pane's menu; here the open ones follow the windows.
+class AccessibleProgram : public QAccessibleApplication {
+public:
+    int childCount() const override {
+        return QAccessibleApplication::childCount() + int(openPopUpMenus().size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QMenu*> menus = openPopUpMenus();
+        return index - windows < menus.size()
+                   ? QAccessible::queryAccessibleInterface(menus[index - windows])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int window = QAccessibleApplication::indexOfChild(child);
+        if (window >= 0 || !child)
+            return window;
+        const int menu = int(openPopUpMenus().indexOf(qobject_cast<QMenu*>(child->object())));
+        return menu < 0 ? -1 : QAccessibleApplication::childCount() + menu;
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     if (className == QLatin1String("TLabel"))
         return new AccessibleTopicLabel(static_cast<TLabel*>(object));
     if (className == QLatin1String("TImage"))
         return new AccessiblePictureBox(static_cast<TImage*>(object));
+    if (object == qApp)
+        return new AccessibleProgram;
     return nullptr;
 }
 

@@ -2,8 +2,11 @@
 
 #include "controls/tmemo_strings.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -31,6 +34,19 @@ TMemo::TMemo(QWidget* parent)
 TMemo::~TMemo() {
     if (m_wakingFlashTime > 0)
         QApplication::setCursorFlashTime(m_wakingFlashTime);
+}
+
+// The toolkit's own menu for the pane, but as a window of the program's rather than of the pane,
+// as a desktop's pop-up menus are: assistive technology lists it among the program's windows
+// while it is open. It is still gone with the pane.
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setParent(nullptr, menu->windowFlags());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, menu, [menu] { delete menu; });
+    menu->popup(event->globalPos());
+    QAccessibleEvent opened(menu, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&opened);
 }
 
 // Any input, or the focus coming or going, starts the blinking again; it rests again only in

@@ -93,6 +93,25 @@ def check_about_box(app, section):
     press(button)
 
 
+def open_pop_up_menu(app):
+    return next((window for window in app if window.getRole() == pyatspi.ROLE_POPUP_MENU), None)
+
+
+def check_pane_menu(app, section):
+    """The pane's right-click menu, opened with a real click, among the program's windows."""
+    pane = pyatspi.findDescendant(section, lambda node: node.getRole() == pyatspi.ROLE_TEXT)
+    x, y = pane.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
+    menu = wait_for("the pane's menu", lambda: open_pop_up_menu(app))
+    # An item's name carries its shortcut after a tab, as the menu draws it.
+    items = [item.name.split("\t")[0] for item in menu if item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    expect("the pane's menu reads its items, in Russian", items[-3:],
+           ["Вставить", "Удалить", "Выделить всё"])
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    expect("the pane's menu leaves the program's windows once closed",
+           eventually(lambda: open_pop_up_menu(app) is None), True)
+
+
 def main(viewer, content):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([viewer], cwd=content, env=environment)
@@ -116,6 +135,7 @@ def main(viewer, content):
     expect("the menu's separator reads as nothing", separator.name if separator else None, "")
     expect("the reading pane is named",
            descendant(section, pyatspi.ROLE_TEXT, "Memo1") is not None, True)
+    check_pane_menu(app, section)
     check_about_box(app, section)
 
     press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Выход"))

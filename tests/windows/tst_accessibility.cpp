@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -172,6 +174,27 @@ private slots:
         QTRY_COMPARE(pane->textInterface()->text(0, pane->textInterface()->characterCount()), text);
         if (picture.isValid())
             QCOMPARE(accessible(window, "Image1")->imageInterface()->imageSize(), picture);
+    }
+
+    // The toolkit leaves pop-ups out of the program's windows; the pane's menu is among them
+    // while open, its parent the program, and it goes with the pane.
+    void thePanesMenuIsAmongTheProgramsWindowsWhileOpen() {
+        Form2->Show();
+        QWidget* pane = Form2->findChild<QWidget*>("Memo1");
+        QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+        const int windows = program->childCount();
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                  pane->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(pane, &opening);
+        QPointer<QWidget> menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(shown->role(), QAccessible::PopupMenu);
+        QCOMPARE(program->childCount(), windows + 1);
+        QCOMPARE(program->child(program->indexOfChild(shown)), shown);
+        QCOMPARE(shown->parent(), program);
+        m_program.reset();
+        QVERIFY(!menu);
     }
 
     void aboutBoxIsReadOut() {
