@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,41 @@ protected:
                 Qt::QueuedConnection);
         return false;
     }
+};
+
+// In the middle of the monitor that holds the program's active window, or of the primary one
+// before any window is shown. The toolkit settles the box's size only as it shows it, and places
+// it before that, so the box is placed here as it is shown, by the frame it is expected to get,
+// and once more when it first becomes active, by the frame the window manager has given it.
+class CentredMessageBox : public QMessageBox {
+public:
+    CentredMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                      const QWidget* active)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok),
+          m_monitor(active ? active->screen() : QGuiApplication::primaryScreen()) {}
+
+protected:
+    // A box the window manager gives back after minimising stays where the user left it.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centre();
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !std::exchange(m_framed, true))
+            centre();
+        return QMessageBox::event(event);
+    }
+
+private:
+    void centre() {
+        if (m_monitor)
+            centreOnMonitor(*this, *m_monitor);
+    }
+
+    QPointer<QScreen> m_monitor;
+    bool m_framed = false;
 };
 
 // As the system's message box: its button centred below the text, with no icon on it.
@@ -59,7 +97,7 @@ void giveActivationBack(QWidget& window) {
 
 void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    CentredMessageBox box(icon, caption, text, previouslyActive);
     box.setTextFormat(Qt::PlainText); // a file name is never markup
     box.setWindowModality(Qt::ApplicationModal);
     centreButton(box);

@@ -1,5 +1,7 @@
 #include "shell/monitor_rule.h"
 
+#include "shell/window_hints.h"
+
 #include <QApplication>
 #include <QMargins>
 #include <QScreen>
@@ -65,6 +67,12 @@ QPoint cornerOnArea(const QRect& frame, const QRect& area) {
             std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))};
 }
 
+QPoint centredCornerOnArea(const QSize& frame, const QRect& area) {
+    const QPoint middle(area.left() + (area.width() - frame.width()) / 2,
+                        area.top() + (area.height() - frame.height()) / 2);
+    return cornerOnArea(QRect(middle, frame), area);
+}
+
 void keepOnMonitor(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
@@ -80,6 +88,18 @@ void keepOnMonitor(QWidget& window) {
     // places the frame's corner rather than the client's.
     if (QWindow* native = window.windowHandle())
         native->setFramePosition(corner);
+}
+
+void centreOnMonitor(QWidget& window, const QScreen& monitor) {
+    // Qt learns of the frame some time after the window manager has made it.
+    const QMargins known = frameMargins(window);
+    const QMargins told = frameExtents(window);
+    const QMargins frame = !known.isNull() ? known : !told.isNull() ? told : expectedFrame(window);
+    QPoint corner = centredCornerOnArea(window.size().grownBy(frame), monitor.availableGeometry());
+    // Until Qt knows of the frame, a window is put by its client's corner.
+    if (known.isNull())
+        corner += QPoint(frame.left(), frame.top());
+    window.move(corner);
 }
 
 void keepOnMonitorWhenMapped(QWidget& window) {

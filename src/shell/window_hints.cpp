@@ -57,6 +57,24 @@ void addNetWmState(QWidget& window, std::string_view state) {
 
 } // namespace
 
+QMargins frameExtents(const QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.windowHandle())
+        return {};
+    const auto cookie =
+        xcb_get_property(connection, false, static_cast<xcb_window_t>(window.winId()),
+                         internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // The server counts device pixels; the program places its windows in its own.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](uint32_t side) { return qRound(side / ratio); };
+    return {logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3])};
+}
+
 void keepOffTaskbar(QWidget& window) {
     addNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR");
     addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");

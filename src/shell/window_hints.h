@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 // Window-manager hints that Qt has no setting for. They are X11 properties, so on any other
@@ -19,3 +21,7 @@ void offerOnlyMovingAndClosing(QWidget& window);
 // back: the window manager is asked as on behalf of the user, which xfwm4's prevention of focus
 // stealing would otherwise weigh against the key that closed the box.
 void activateForUser(QWidget& window);
+
+// The frame the window manager has given a window, as it tells the X server, in the program's
+// own pixels: none on another platform, or before the window is framed.
+QMargins frameExtents(const QWidget& window);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every window of the viewer whole on the screen it opens on, whatever the screen's size and
 # density (run it through tools/x-session.sh with --screen or --dpi): the main window, each
-# section window, the about box and the error box, each frame read from the X server.
+# section window, the about box and the error box, each frame read from the X server; the boxes
+# in the middle of the screen.
 # Usage: tst_screen_fit.sh VIEWER CONTENT_DIRECTORY
 set -eu
 viewer=$1
@@ -39,6 +40,7 @@ xdotool key Right Return
 box=$(visible_window Rossiya)
 wait_until "about box active" is_active "$box"
 expect_on_screen "about box" "$box"
+expect_centred "about box" "$box"
 xdotool key Return
 wait_until "about box closed" is_not_shown Rossiya
 press_in "$main" alt+F4
@@ -49,6 +51,7 @@ start_without_map "$viewer" "$content"
 box=$(visible_window Rossiya)
 wait_until "error box active" is_active "$box"
 expect_on_screen "error box" "$box"
+expect_centred "error box" "$box"
 xdotool key Return
 main=$(visible_window "Российская Федерация")
 press_in "$main" alt+F4

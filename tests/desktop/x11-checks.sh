@@ -170,6 +170,21 @@ expect_on_screen() { # what window
     expect_equal "$1: the whole frame on the screen" "$inside" yes
 }
 
+# Whether a window's frame stands in the middle of the screen, to a pixel either way.
+is_centred() { # window
+    set -- $(frame_edges "$1") $(screen_size)
+    off_x=$(($1 + $3 - $5))
+    off_y=$(($2 + $4 - $6))
+    [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+}
+
+# Checks that a window comes to the middle of the screen: the program may place it again once
+# the window manager has framed it.
+expect_centred() { # what window
+    expect_eventually "$1: centred on the screen" is_centred "$2" ||
+        echo "FRAME: $1: $(frame_edges "$2")"
+}
+
 # A click on one of the main window's buttons, wherever the screen's density puts it.
 click_button() { # main number (1 to 4)
     width=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')

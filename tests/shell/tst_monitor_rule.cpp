@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The monitor rule: a frame that runs past the work area's right or bottom edge is pulled left
-// and up onto it, never above or left of it; a frame that fits stays where it is.
+// and up onto it, never above or left of it; a frame that fits stays where it is. A box stands
+// in the middle of the area.
 class MonitorRuleTest : public QObject {
     Q_OBJECT
 
@@ -36,6 +37,28 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QPoint, corner);
         QCOMPARE(cornerOnArea(frame, area), corner);
+    }
+
+    void centredCorner_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("about box") << QSize(195, 93) << QRect(0, 0, 1366, 768) << QPoint(585, 337);
+        QTest::newRow("below a panel")
+            << QSize(200, 100) << QRect(0, 24, 1366, 744) << QPoint(583, 346);
+        QTest::newRow("second monitor")
+            << QSize(251, 105) << QRect(1920, 0, 1920, 1080) << QPoint(2754, 487);
+        QTest::newRow("taller than the area")
+            << QSize(300, 900) << QRect(0, 0, 1366, 768) << QPoint(533, 0);
+        QTest::newRow("wider than the area")
+            << QSize(1500, 100) << QRect(0, 0, 1366, 768) << QPoint(0, 334);
+    }
+
+    void centredCorner() {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, corner);
+        QCOMPARE(centredCornerOnArea(frame, area), corner);
     }
 
     // A window put partly off the screen is whole on it once shown.
