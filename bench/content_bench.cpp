@@ -9,6 +9,7 @@
 // the text is text-a.txt.
 #include "content/line_breaks.h"
 #include "content/picture_file.h"
+#include "content/text_capacity.h"
 #include "content/windows1251.h"
 
 #include <QDir>
@@ -202,6 +203,12 @@ void textDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(decodeWindows1251(normalized));
 }
 
+// What judging a text against the pane's capacity costs a load, beside its decoding.
+void textMeasure(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureText(text(), {}));
+}
+
 void textToolkitDecode(benchmark::State& state) {
     const std::string normalized = normalizeLineBreaks(text());
     for (auto _ : state) {
@@ -217,6 +224,7 @@ void registerText() {
     measure(benchmark::RegisterBenchmark("text/normalize-then-decode", textNormalizeThenDecode));
     measure(benchmark::RegisterBenchmark("text/normalize", textNormalize));
     measure(benchmark::RegisterBenchmark("text/decode", textDecode));
+    measure(benchmark::RegisterBenchmark("text/measure", textMeasure));
     measure(benchmark::RegisterBenchmark("text/toolkit-decode", textToolkitDecode));
 }
 

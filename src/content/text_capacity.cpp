@@ -42,26 +42,54 @@ struct Tally {
 
 #if defined(__SSE2__)
 
-// Lengthens the piece in progress by a block of 16 bytes whose bits mark where pieces end.
-void lengthen(std::size_t& length, std::size_t& longest, unsigned ends) {
-    unsigned from = 0;
-    for (; ends != 0; ends &= ends - 1) {
+// The longest piece between two ends inside a block of 16 bytes, its ends marked one bit a byte.
+std::size_t longestInside(unsigned ends) {
+    std::size_t longest = 0;
+    auto from = static_cast<unsigned>(std::countr_zero(ends)) + 1;
+    for (ends &= ends - 1; ends != 0; ends &= ends - 1) {
         const auto end = static_cast<unsigned>(std::countr_zero(ends));
-        longest = std::max(longest, length + end - from);
-        length = 0;
+        longest = std::max<std::size_t>(longest, end - from);
         from = end + 1;
     }
-    length += 16 - from;
-    longest = std::max(longest, length);
+    return longest;
+}
+
+// Lengthens the piece in progress by a block of 16 bytes whose bits mark where pieces end. Only
+// a piece that crosses into the block can be 15 bytes or longer, so the pieces wholly inside it
+// are looked at only while nothing that long has been seen: a text of words has a blank every
+// few bytes, and a loop over each of them would mispredict at every one.
+[[gnu::always_inline]] inline void lengthen(std::size_t& length, std::size_t& longest,
+                                            unsigned ends) {
+    if (ends == 0) {
+        length += 16;
+        return;
+    }
+    longest = std::max(longest, length + static_cast<unsigned>(std::countr_zero(ends)));
+    if (longest < 15)
+        longest = std::max(longest, longestInside(ends));
+    length = 16 - static_cast<unsigned>(std::bit_width(ends));
 }
 
 unsigned maskOf(__m128i bytes, char wanted) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
 }
 
+// Counts the line breaks of a block of 16 bytes, marked one bit a byte. Most blocks have none.
+void countLineBreaks(Tally& tally, unsigned carriageReturns, unsigned lineFeeds) {
+    tally.carriageReturns += static_cast<std::size_t>(std::popcount(carriageReturns));
+    tally.lineFeeds += static_cast<std::size_t>(std::popcount(lineFeeds));
+    const unsigned afterCarriageReturns =
+        (carriageReturns << 1) | static_cast<unsigned>(tally.afterCarriageReturn);
+    tally.pairs += static_cast<std::size_t>(std::popcount(lineFeeds & afterCarriageReturns));
+    tally.afterCarriageReturn = (carriageReturns >> 15) != 0;
+}
+
 // Takes 16 bytes at a time: a text of words has a blank every few bytes, which a byte at a time
 // would mispredict at every one.
 std::size_t takeBlocks(Tally& tally, std::string_view text) {
+    // Kept apart from the tally so that they stay in registers.
+    std::size_t line = tally.line, longestLine = tally.longestLine;
+    std::size_t run = tally.run, longestRun = tally.longestRun;
     std::size_t at = 0;
     for (; at + 16 <= text.size(); at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
@@ -69,15 +97,18 @@ std::size_t takeBlocks(Tally& tally, std::string_view text) {
         const unsigned lineFeeds = maskOf(bytes, '\n');
         const unsigned lineBreaks = carriageReturns | lineFeeds;
         const unsigned blanks = maskOf(bytes, ' ') | maskOf(bytes, '\t');
-        tally.carriageReturns += static_cast<std::size_t>(std::popcount(carriageReturns));
-        tally.lineFeeds += static_cast<std::size_t>(std::popcount(lineFeeds));
-        const unsigned afterCarriageReturns =
-            (carriageReturns << 1) | static_cast<unsigned>(tally.afterCarriageReturn);
-        tally.pairs += static_cast<std::size_t>(std::popcount(lineFeeds & afterCarriageReturns));
-        tally.afterCarriageReturn = (carriageReturns >> 15) != 0;
-        lengthen(tally.line, tally.longestLine, lineBreaks);
-        lengthen(tally.run, tally.longestRun, lineBreaks | blanks);
+        if (lineBreaks != 0)
+            countLineBreaks(tally, carriageReturns, lineFeeds);
+        else
+            tally.afterCarriageReturn = false;
+        lengthen(line, longestLine, lineBreaks);
+        lengthen(run, longestRun, lineBreaks | blanks);
     }
+    // The pieces in progress are as long as that at least, whatever the bytes after the blocks.
+    tally.line = line;
+    tally.longestLine = std::max(longestLine, line);
+    tally.run = run;
+    tally.longestRun = std::max(longestRun, run);
     return at;
 }
 
