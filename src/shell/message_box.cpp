@@ -57,7 +57,7 @@ protected:
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && !std::exchange(m_framed, true))
+        if (event->type() == QEvent::WindowActivate && !std::exchange(m_placedByItsFrame, true))
             centre();
         return QMessageBox::event(event);
     }
@@ -69,7 +69,7 @@ private:
     }
 
     QPointer<QScreen> m_monitor;
-    bool m_framed = false;
+    bool m_placedByItsFrame = false;
 };
 
 // As the system's message box: its button centred below the text, with no icon on it.

@@ -4,7 +4,6 @@
 #include <QRect>
 
 class QScreen;
-class QScreen;
 class QWidget;
 
 // Every window of the program lies whole on the work area of its monitor whenever it is shown:
@@ -18,21 +17,13 @@ QPoint cornerOnArea(const QRect& frame, const QRect& area);
 // if it is larger, at the area's left or top edge.
 QPoint centredCornerOnArea(const QSize& frame, const QRect& area);
 
-// Where a frame's top-left corner goes so that the frame stands in the middle of the area, or,
-// if it is larger, at the area's left or top edge.
-QPoint centredCornerOnArea(const QSize& frame, const QRect& area);
-
 // Moves a top-level window by the rule, judging its frame by what the window manager has told
 // of it, or, before its first showing, by the frames of the program's other windows.
 void keepOnMonitor(QWidget& window);
 
-// Moves a top-level window into the middle of the work area of the given monitor, judging its
-// frame as the rule does.
-void centreOnMonitor(QWidget& window, const QScreen& monitor);
-
 // Moves a top-level window, as it is shown or later, into the middle of the work area of the
-// given monitor, judging its frame as the rule does, and again once the window manager has
-// framed it if the frame it got was not the one expected.
+// given monitor, judging its frame by what Qt or the window manager has told of it, or else as
+// the rule does.
 void centreOnMonitor(QWidget& window, const QScreen& monitor);
 
 // Applies the rule again each time the window manager has mapped the window, when its frame is
