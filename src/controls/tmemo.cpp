@@ -87,6 +87,22 @@ bool TMemo::viewportEvent(QEvent* event) {
     return QPlainTextEdit::viewportEvent(event);
 }
 
+void TMemo::changeEvent(QEvent* event) {
+    // The plain-text base would give its document the face at once; the scroll area beneath it
+    // still hears of the change.
+    if (event->type() == QEvent::FontChange && !m_seen) {
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void TMemo::showEvent(QShowEvent* event) {
+    if (!std::exchange(m_seen, true))
+        document()->setDefaultFont(font());
+    QPlainTextEdit::showEvent(event);
+}
+
 void TMemo::hideSelectionWithoutFocus() {
     QPalette colors = palette();
     colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Base));

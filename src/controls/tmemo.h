@@ -40,6 +40,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -48,6 +50,10 @@ private:
     void hideSelectionWithoutFocus();
     void wakeCaret();
     void restCaret();
+
+    // A pane takes its face only when it is first seen: laying out its text in it sooner would
+    // load the face for a window that may never be opened.
+    bool m_seen = false;
 
     // What the pane was last given, decoded, for as long as the user has not edited it since: it
     // spares reading the whole document back to compare.

@@ -126,6 +126,36 @@ private slots:
         QVERIFY(!section.pane->horizontalScrollBar()->isVisible());
     }
 
+    // A pane takes its face only once it is first seen, and lays its text out in it then as a
+    // pane seen all along does.
+    void aFaceGivenWhileHiddenIsTheFaceShown() {
+        QFont face("Liberation Sans");
+        face.setBold(true);
+        face.setPixelSize(15);
+        const QString text =
+            QString("Флаг России белый синий красный ").repeated(12) + "\r\n" + longText();
+        SectionLikeWindow seen;
+        QVERIFY(seen.shown());
+        seen.pane->setFont(face);
+        seen.pane->SetText({text});
+        SectionLikeWindow unseen;
+        unseen.pane->setFont(face);
+        unseen.pane->SetText({text});
+
+        QVERIFY(unseen.shown());
+
+        QCOMPARE(unseen.pane->document()->defaultFont(), seen.pane->document()->defaultFont());
+        const auto lines = [](const TMemo* pane) {
+            QList<int> lengths;
+            const QTextLayout* layout = pane->document()->firstBlock().layout();
+            for (int line = 0; line < layout->lineCount(); ++line)
+                lengths << layout->lineAt(line).textLength();
+            return lengths;
+        };
+        QVERIFY(lines(seen.pane).size() > 1);
+        QCOMPARE(lines(unseen.pane), lines(seen.pane));
+    }
+
     void sameTextChangesNothing_data() {
         QTest::addColumn<QByteArray>("again");
         QTest::addColumn<bool>("editedBack");
