@@ -2,6 +2,7 @@
 
 #include "controls/tmemo_strings.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,6 +30,9 @@ TMemo::TMemo(QWidget* parent)
     m_caretRest.setSingleShot(true);
     m_caretRest.setInterval(kCaretBlinkTime);
     connect(&m_caretRest, &QTimer::timeout, this, &TMemo::restCaret);
+    // Until the pane is first seen its layout tells no one of its text: the scroll bar would
+    // measure the lines in the pane's face at every change.
+    document()->documentLayout()->blockSignals(true);
 }
 
 TMemo::~TMemo() {
@@ -98,8 +102,10 @@ void TMemo::changeEvent(QEvent* event) {
 }
 
 void TMemo::showEvent(QShowEvent* event) {
-    if (!std::exchange(m_seen, true))
+    if (!std::exchange(m_seen, true)) {
+        document()->documentLayout()->blockSignals(false);
         document()->setDefaultFont(font());
+    }
     QPlainTextEdit::showEvent(event);
 }
 

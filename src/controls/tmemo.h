@@ -51,8 +51,8 @@ private:
     void wakeCaret();
     void restCaret();
 
-    // A pane takes its face only when it is first seen: laying out its text in it sooner would
-    // load the face for a window that may never be opened.
+    // A pane takes its face, and measures its text, only when it is first seen: doing it sooner
+    // would load the face for a window that may never be opened.
     bool m_seen = false;
 
     // What the pane was last given, decoded, for as long as the user has not edited it since: it
