@@ -534,7 +534,8 @@ struct ClearTopBits {
     std::uint32_t operator()(std::uint32_t word) const { return word & 0x7fff7fff; }
 };
 
-template <typename Fix> void fixRow(std::uint8_t* row, std::size_t length, const Fix& fix) {
+template <typename Fix>
+[[gnu::always_inline]] inline void fixRow(std::uint8_t* row, std::size_t length, const Fix& fix) {
     if constexpr (Fix::kFixes)
         for (std::size_t i = 0; i < length; i += 4)
             store<std::uint32_t>(row + i, fix(load<std::uint32_t>(row + i)));
@@ -567,12 +568,50 @@ std::size_t readRowsInOrder(ByteSource& source, const FileRows& rows, std::uint6
 }
 
 template <typename Fix>
-void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length, const Fix& fix) {
+[[gnu::always_inline]] inline void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length,
+                                            const Fix& fix) {
     for (std::size_t i = 0; i < length; i += 4) {
         const std::uint32_t word = load<std::uint32_t>(a + i);
         store<std::uint32_t>(a + i, fix(load<std::uint32_t>(b + i)));
         store<std::uint32_t>(b + i, fix(word));
     }
+}
+
+// Puts count rows that lie together in the reverse of their order, each fixed on the way.
+template <typename Fix>
+[[gnu::always_inline]] inline void reverseRowsOf(std::uint8_t* first, std::size_t count,
+                                                 std::size_t length, const Fix& fix) {
+    for (std::size_t i = 0; i < count / 2; ++i)
+        swapRows(first + i * length, first + (count - 1 - i) * length, length, fix);
+    if (count % 2)
+        fixRow(first + count / 2 * length, length, fix);
+}
+
+#if defined(__x86_64__)
+// Thirty-two bytes at a time where the processor has AVX2: the second pass over the rows is
+// the whole of the reader's cost beyond the read itself.
+template <typename Fix>
+[[gnu::target("avx2")]] void reverseRowsWide(std::uint8_t* first, std::size_t count,
+                                             std::size_t length, const Fix& fix) {
+    reverseRowsOf(first, count, length, fix);
+}
+#endif
+
+template <typename Fix>
+void reverseRowsNarrow(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
+    reverseRowsOf(first, count, length, fix);
+}
+
+template <typename Fix>
+void reverseRows(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
+#if defined(__x86_64__)
+    // Chosen once, by what the processor can do.
+    static const auto reverse =
+        __builtin_cpu_supports("avx2") ? reverseRowsWide<Fix> : reverseRowsNarrow<Fix>;
+#else
+    constexpr auto reverse = reverseRowsNarrow<Fix>;
+#endif
+    reverse(first, count, length, fix);
 }
 
 // Rows the file keeps bottom-up: those the read-ahead holds are copied from it to their places;
@@ -602,10 +641,7 @@ std::size_t readRowsReversed(ReadAhead& ahead, const FileRows& rows, std::uint64
         if (got % length != 0)
             std::memset(batch + got, 0, length - got % length);
         // Rows the data did not reach are moved too, and blanked after.
-        for (std::size_t i = 0; i < count / 2; ++i)
-            swapRows(batch + i * length, batch + (count - 1 - i) * length, length, fix);
-        if (count % 2)
-            fixRow(batch + count / 2 * length, length, fix);
+        reverseRows(batch, count, length, fix);
         const std::size_t reached = (got + length - 1) / length;
         row += reached;
         if (reached < count)

@@ -56,6 +56,10 @@ bool heldOpenForWriting(int descriptor) {
 
 ContentFile::ContentFile(const std::string& name) {
     m_descriptor = openExistingFile(name);
+    // Opened without blocking only to keep FIFOs out: reads may block as usual. Of the flags
+    // F_SETFL sets, the open asked for that one alone, and the lease, taken next, adds its own.
+    if (m_descriptor >= 0)
+        ::fcntl(m_descriptor, F_SETFL, 0);
     struct stat status {};
     // The length is taken under the lease, once no writer can change the file any more: taken
     // before, a file rewritten in between would be read short. Only regular files have leases.
@@ -67,8 +71,6 @@ ContentFile::ContentFile(const std::string& name) {
         throw EFOpenError(messages::cannotOpenFile(name));
     }
     m_size = static_cast<std::uint64_t>(status.st_size);
-    // The file was opened without blocking only to keep FIFOs out; reads may block as usual.
-    ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) & ~O_NONBLOCK);
 }
 
 ContentFile::~ContentFile() {
