@@ -31,8 +31,9 @@ constexpr std::size_t kPageSize = 4096;
 // Rows read straight into the picture are read this much at a time, to be put in order while they
 // are in the cache.
 constexpr std::size_t kInPlaceBatchSize = 256 * 1024;
-// The file is read ahead this much at a time: its headers and colour table with one read.
-constexpr std::size_t kReadAheadSize = 4096;
+// The file is read ahead this much at a time: its headers and colour table with one read, and
+// with them the first rows, which are copied to their places; a small picture in that one read.
+constexpr std::size_t kReadAheadSize = 64 * 1024;
 constexpr std::size_t kCodedBlockSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
