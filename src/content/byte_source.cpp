@@ -53,7 +53,10 @@ std::size_t ReadAhead::read(void* dst, std::size_t n) {
     while (done < n) {
         const std::size_t wanted = n - done;
         if (held().empty()) {
-            if (wanted >= m_blockSize / 4) {
+            // Judged by the whole read: a long one that began on the bytes held would otherwise
+            // refill the block for its last few bytes, and the reads after it would each be
+            // copied through the block in turn.
+            if (n >= m_blockSize / 4) {
                 const std::size_t got = m_source.read(to + done, wanted);
                 m_position += got;
                 return done + got;

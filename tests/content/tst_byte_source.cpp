@@ -22,6 +22,7 @@ private slots:
     void reportsReadErrors();
     void readsAheadInOrder_data();
     void readsAheadInOrder();
+    void longReadsGoStraightThrough();
 };
 
 void TestByteSource::readsInPiecesUpToItsSize() {
@@ -149,6 +150,34 @@ void TestByteSource::readsAheadInOrder() {
         QCOMPARE(ahead.remaining(), static_cast<std::uint64_t>(bytes.size() - taken.size()));
     }
     QCOMPARE(taken, bytes);
+}
+
+namespace {
+
+// Remembers how much each read asked of the source beneath.
+class RecordingSource : public MemorySource {
+public:
+    using MemorySource::MemorySource;
+    std::size_t read(void* dst, std::size_t n) override {
+        asked.push_back(n);
+        return MemorySource::read(dst, n);
+    }
+    std::vector<std::size_t> asked;
+};
+
+} // namespace
+
+// Once a long read has taken what is held, it and the long reads after it go to the source as
+// they are: the bytes are not copied through the block a second time.
+void TestByteSource::longReadsGoStraightThrough() {
+    const QByteArray bytes(1000, 'x');
+    RecordingSource source(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    ReadAhead ahead(source, 0, 64);
+    std::array<std::byte, 64> buffer;
+    ahead.read(buffer.data(), 5);
+    for (int step = 0; step < 3; ++step)
+        QCOMPARE(ahead.read(buffer.data(), buffer.size()), buffer.size());
+    QCOMPARE(source.asked, (std::vector<std::size_t>{64, 5, 64, 64}));
 }
 
 QTEST_GUILESS_MAIN(TestByteSource)
