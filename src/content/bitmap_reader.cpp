@@ -589,8 +589,8 @@ template <typename Fix>
 }
 
 #if defined(__x86_64__)
-// Thirty-two bytes at a time where the processor has AVX2: the second pass over the rows is
-// the whole of the reader's cost beyond the read itself.
+// Thirty-two bytes at a time where the processor has AVX2: this second pass over the rows is most
+// of what the reader itself adds to the read.
 template <typename Fix>
 [[gnu::target("avx2")]] void reverseRowsWide(std::uint8_t* first, std::size_t count,
                                              std::size_t length, const Fix& fix) {
