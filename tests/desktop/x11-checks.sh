@@ -132,9 +132,15 @@ click() { # window x y
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
+# Asks the window manager to activate the window and waits until it has. xdotool ends at once on
+# any window that goes while it looks, such as a box just closed that is still named active.
+activated() { # window
+    xdotool windowactivate --sync "$1" 2>/dev/null
+}
+
 # A key pressed in a window, once the window manager has made it the active one.
 press_in() { # window keys
-    xdotool windowactivate --sync "$1"
+    wait_until "window $1 activated" activated "$1"
     xdotool key --clearmodifiers "$2"
 }
 
