@@ -18,9 +18,13 @@ QMargins frameMargins(const QWidget& window) {
             window.frameGeometry().bottom() - window.geometry().bottom()};
 }
 
-// The frame a window will have: its own once it has been framed, or else the widest frame
-// among the program's visible windows, which the window manager draws alike.
+// The frame a window has or will have: as the window manager tells it, or as Qt has learnt it,
+// or else the widest frame among the program's visible windows, which the window manager draws
+// alike. The window manager's word comes first: Qt may have measured the frame while the window
+// manager was still putting the window into it, and keeps that measure for a while.
 QMargins expectedFrame(const QWidget& window) {
+    if (const QMargins told = frameExtents(window); !told.isNull())
+        return told;
     QMargins frame = frameMargins(window);
     if (!frame.isNull())
         return frame;
@@ -77,9 +81,10 @@ void keepOnMonitor(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    // A top-level widget's position is its frame's corner.
+    // Judged from the client, whose place is certain, not from Qt's idea of the frame's corner.
     const QMargins margins = expectedFrame(window);
-    const QRect frame(window.pos(), window.size().grownBy(margins));
+    const QRect frame(window.geometry().topLeft() - QPoint(margins.left(), margins.top()),
+                      window.size().grownBy(margins));
     const QPoint corner = cornerOnArea(frame, screen->availableGeometry());
     if (corner == frame.topLeft())
         return;
@@ -91,15 +96,14 @@ void keepOnMonitor(QWidget& window) {
 }
 
 void centreOnMonitor(QWidget& window, const QScreen& monitor) {
-    // Qt learns of the frame some time after the window manager has made it.
-    const QMargins known = frameMargins(window);
-    const QMargins told = frameExtents(window);
-    const QMargins frame = !known.isNull() ? known : !told.isNull() ? told : expectedFrame(window);
-    QPoint corner = centredCornerOnArea(window.size().grownBy(frame), monitor.availableGeometry());
-    // Until Qt knows of the frame, a window is put by its client's corner.
-    if (known.isNull())
-        corner += QPoint(frame.left(), frame.top());
-    window.move(corner);
+    const QMargins frame = expectedFrame(window);
+    const QPoint corner =
+        centredCornerOnArea(window.size().grownBy(frame), monitor.availableGeometry());
+    // Qt moves a window by where it believes the frame's corner to be, which is the client's
+    // until it knows of a frame, and may be wrong while its measure is stale; so the client is
+    // put where the frame puts it.
+    const QPoint client = corner + QPoint(frame.left(), frame.top());
+    window.move(client - (window.geometry().topLeft() - window.pos()));
 }
 
 void keepOnMonitorWhenMapped(QWidget& window) {

@@ -22,7 +22,7 @@ QPoint centredCornerOnArea(const QSize& frame, const QRect& area);
 void keepOnMonitor(QWidget& window);
 
 // Moves a top-level window, as it is shown or later, into the middle of the work area of the
-// given monitor, judging its frame by what Qt or the window manager has told of it, or else as
+// given monitor, judging its frame by what the window manager or Qt has told of it, or else as
 // the rule does.
 void centreOnMonitor(QWidget& window, const QScreen& monitor);
 
