@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 FileSource::FileSource(int fd, std::uint64_t size) : m_fd(fd), m_remaining(size) {}
@@ -17,6 +18,11 @@ std::size_t FileSource::read(void* dst, std::size_t n) {
     while (got < wanted) {
         const ssize_t read = ::read(m_fd, to + got, wanted - got);
         if (read < 0 && errno == EINTR)
+            continue;
+        // A descriptor opened without blocking, where reading it would block: it is made to
+        // block from then on, and read again.
+        if (read < 0 && errno == EAGAIN &&
+            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) == 0)
             continue;
         if (read < 0)
             raiseLastOSError(errno);

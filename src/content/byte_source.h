@@ -22,7 +22,8 @@ public:
 
 // Reads an open file from its current offset; the descriptor stays the caller's.
 // size is what fstat said is left from there. The file may change meanwhile: no more than size
-// is ever read, and a file that ends sooner simply ends the data.
+// is ever read, and a file that ends sooner simply ends the data. A descriptor opened without
+// blocking is made to block at its first read that would wait.
 class FileSource : public ByteSource {
 public:
     FileSource(int fd, std::uint64_t size);

@@ -41,25 +41,34 @@ int openExistingFile(const std::string& name) {
     return other.empty() ? -1 : openReadOnly(other.c_str());
 }
 
+// The kernel tells a lease holder of a waiting writer by SIGIO, whose default is to end the
+// program. Unless the program handles SIGIO itself, it is ignored, once for the program: cheaper
+// than naming another signal on every file.
+void keepLeaseNoticesHarmless() {
+    [[maybe_unused]] static const bool harmless = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+            (current.sa_flags & SA_SIGINFO) == 0)
+            ::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+}
+
 // A read lease can only be taken while no one holds the file open for writing, and while it is
 // held a writer's open waits until the file is closed again: the nearest Linux has to opening
 // with read-only sharing. Where leases are not to be had (a file of another owner, a file
 // system without them) the file is read without one.
 bool heldOpenForWriting(int descriptor) {
-    // The kernel tells a lease holder of a waiting writer by a signal; SIGURG is ignored by
-    // default, so the notice cannot end the program.
-    ::fcntl(descriptor, F_SETSIG, SIGURG);
+    keepLeaseNoticesHarmless();
     return ::fcntl(descriptor, F_SETLEASE, F_RDLCK) < 0 && errno == EAGAIN;
 }
 
 } // namespace
 
 ContentFile::ContentFile(const std::string& name) {
+    // Opened without blocking only to keep FIFOs out. Linux reads a regular file the same
+    // either way, and the reading makes the descriptor block should that ever change.
     m_descriptor = openExistingFile(name);
-    // Opened without blocking only to keep FIFOs out: reads may block as usual. Of the flags
-    // F_SETFL sets, the open asked for that one alone, and the lease, taken next, adds its own.
-    if (m_descriptor >= 0)
-        ::fcntl(m_descriptor, F_SETFL, 0);
     struct stat status {};
     // The length is taken under the lease, once no writer can change the file any more: taken
     // before, a file rewritten in between would be read short. Only regular files have leases.

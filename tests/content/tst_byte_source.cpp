@@ -18,6 +18,7 @@ class TestByteSource : public QObject {
 private slots:
     void readsInPiecesUpToItsSize();
     void readsWithinItsWindow();
+    void resumesShortReads_data();
     void resumesShortReads();
     void reportsReadErrors();
     void readsAheadInOrder_data();
@@ -64,10 +65,19 @@ void TestByteSource::readsWithinItsWindow() {
     QCOMPARE(source.read(buffer, sizeof buffer), std::size_t{0});
 }
 
+void TestByteSource::resumesShortReads_data() {
+    QTest::addColumn<bool>("withoutBlocking");
+    QTest::newRow("blocking") << false;
+    // Read faster than it is written, it has nothing to give at times.
+    QTest::newRow("opened without blocking") << true;
+}
+
 // A pipe hands over at most its buffer at a time, so each read is resumed several times.
 void TestByteSource::resumesShortReads() {
+    QFETCH(bool, withoutBlocking);
     int ends[2];
     QCOMPARE(::pipe(ends), 0);
+    QCOMPARE(::fcntl(ends[0], F_SETFL, withoutBlocking ? O_NONBLOCK : 0), 0);
     const Descriptor readEnd{ends[0]};
     QByteArray bytes(300 * 1024, '\0');
     for (int i = 0; i < bytes.size(); ++i)
