@@ -18,13 +18,9 @@ QMargins frameMargins(const QWidget& window) {
             window.frameGeometry().bottom() - window.geometry().bottom()};
 }
 
-// The frame a window has or will have: as the window manager tells it, or as Qt has learnt it,
-// or else the widest frame among the program's visible windows, which the window manager draws
-// alike. The window manager's word comes first: Qt may have measured the frame while the window
-// manager was still putting the window into it, and keeps that measure for a while.
+// The frame a window will have: its own once Qt knows it, or else the widest frame among the
+// program's visible windows, which the window manager draws alike.
 QMargins expectedFrame(const QWidget& window) {
-    if (const QMargins told = frameExtents(window); !told.isNull())
-        return told;
     QMargins frame = frameMargins(window);
     if (!frame.isNull())
         return frame;
@@ -37,6 +33,13 @@ QMargins expectedFrame(const QWidget& window) {
             std::max(frame.right(), margins.right()), std::max(frame.bottom(), margins.bottom()));
     }
     return frame;
+}
+
+// The frame a window has or will have. The window manager's word comes first: Qt may have
+// measured the frame while the window manager was still putting the window into it, and keeps
+// that measure for a while.
+QMargins frameOf(const QWidget& window, const QMargins& told) {
+    return !told.isNull() ? told : expectedFrame(window);
 }
 
 constexpr const char* kMappingWatchName = "mapping watch";
@@ -81,10 +84,14 @@ void keepOnMonitor(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    // Judged from the client, whose place is certain, not from Qt's idea of the frame's corner.
-    const QMargins margins = expectedFrame(window);
-    const QRect frame(window.geometry().topLeft() - QPoint(margins.left(), margins.top()),
-                      window.size().grownBy(margins));
+    const QMargins told = frameExtents(window);
+    const QMargins margins = frameOf(window, told);
+    // Once framed, the frame stands where the client's place puts it, whatever Qt believes of
+    // it; before, where Qt is to put the frame's corner, which is the widget's position.
+    const QPoint frameCorner = told.isNull()
+                                   ? window.pos()
+                                   : window.geometry().topLeft() - QPoint(told.left(), told.top());
+    const QRect frame(frameCorner, window.size().grownBy(margins));
     const QPoint corner = cornerOnArea(frame, screen->availableGeometry());
     if (corner == frame.topLeft())
         return;
@@ -96,7 +103,7 @@ void keepOnMonitor(QWidget& window) {
 }
 
 void centreOnMonitor(QWidget& window, const QScreen& monitor) {
-    const QMargins frame = expectedFrame(window);
+    const QMargins frame = frameOf(window, frameExtents(window));
     const QPoint corner =
         centredCornerOnArea(window.size().grownBy(frame), monitor.availableGeometry());
     // Qt moves a window by where it believes the frame's corner to be, which is the client's
