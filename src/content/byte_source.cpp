@@ -8,6 +8,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr std::size_t kPageSize = 4096;
+
+// Whether the descriptor was opened without blocking and now blocks.
+bool madeBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && (flags & O_NONBLOCK) != 0 &&
+           ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+} // namespace
+
 FileSource::FileSource(int fd, std::uint64_t size) : m_fd(fd), m_remaining(size) {}
 
 // Reads until n bytes are in or the file ends: a short read is not the end, 0 is.
@@ -21,8 +34,7 @@ std::size_t FileSource::read(void* dst, std::size_t n) {
             continue;
         // A descriptor opened without blocking, where reading it would block: it is made to
         // block from then on, and read again.
-        if (read < 0 && errno == EAGAIN &&
-            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        if (read < 0 && errno == EAGAIN && madeBlocking(m_fd))
             continue;
         if (read < 0)
             raiseLastOSError(errno);
@@ -41,12 +53,6 @@ std::size_t MemorySource::read(void* dst, std::size_t n) {
     m_bytes = m_bytes.subspan(taken);
     return taken;
 }
-
-namespace {
-
-constexpr std::size_t kPageSize = 4096;
-
-} // namespace
 
 ReadAhead::ReadAhead(ByteSource& source, std::uint64_t position, std::size_t blockSize)
     : m_source(source), m_position(position),
