@@ -54,8 +54,15 @@ wait_until() { # what command...
 
 # The id of the visible window with exactly this title, once it is there.
 visible_window() { # title
-    wait_until "window '$1'" xdotool search --onlyvisible --name "^$1\$" >/dev/null &&
-        xdotool search --onlyvisible --name "^$1\$" | head -n 1
+    wait_until "window '$1'" found_window "$1" && echo "$found"
+}
+
+# Sets found to the first visible window with exactly this title, if there is one. xdotool gives
+# up on an X error when a window goes while it searches (a menu closing, say): that search finds
+# nothing, and the next one is asked.
+found_window() { # title
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
 }
 
 is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
