@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("lone CR") << QByteArray("\r");
         QTest::newRow("LF CR") << QByteArray("\n\r");
         QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("CR LF LF") << QByteArray("\r\n\n");
+        QTest::newRow("LF CR LF CR") << QByteArray("\n\r\n\r");
         QTest::newRow("none") << QByteArray();
     }
     void decodeLinesIsNormalizeThenDecode() {
