@@ -60,6 +60,7 @@ check_main_window_comes_to_front() { # main
     expect_eventually "main window active after a click on it" is_active "$1"
     expect_eventually "main window in front of the section window" is_above "$1" "$section"
     press_in "$section" alt+F4
+    wait_until "section window closed" is_not_shown "Вооруженные силы"
 }
 
 check_about_box() { # main

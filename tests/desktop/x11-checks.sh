@@ -9,8 +9,9 @@ pass() {
     passes=$((passes + 1))
 }
 
+# On the error output, so that a failure inside a command substitution still shows.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
 
