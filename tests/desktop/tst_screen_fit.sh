@@ -25,8 +25,7 @@ while read -r caption; do
     section=$(visible_window "$caption")
     wait_until "$caption active" is_active "$section"
     expect_on_screen "$caption" "$section"
-    press_in "$section" alt+F4
-    wait_until "$caption closed" is_not_shown "$caption"
+    close_section "$section"
     number=$((number + 1))
 done <<END
 $sections

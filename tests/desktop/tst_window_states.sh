@@ -37,11 +37,7 @@ check_section_comes_back() { # main
     xdotool key Down Down Return
     expect_eventually "a minimised section window back, normal and active, from a menu" \
         is_normal_and_active "$section"
-    for window in "$section" "$other"; do press_in "$window" alt+F4; done
-    # Closed before the next click on the main window, which one of them may cover.
-    for caption in "Глава правительства" "Военные действия"; do
-        wait_until "$caption closed" is_not_shown "$caption"
-    done
+    for window in "$section" "$other"; do close_section "$window"; done
 }
 
 # The about box minimised: it comes back at once, and Enter still closes it.
@@ -58,8 +54,7 @@ check_box_comes_back() { # main
     xdotool key Return
     expect_eventually "the about box closed by Enter after it came back" is_not_shown "$box_caption"
     expect_eventually "the section window active again" is_active "$section"
-    press_in "$section" alt+F4
-    wait_until "section window closed" is_not_shown "Вооруженные силы"
+    close_section "$section"
 }
 
 (cd "$content" && exec "$viewer") &

@@ -59,8 +59,7 @@ check_main_window_comes_to_front() { # main
     click "$1" 100 450
     expect_eventually "main window active after a click on it" is_active "$1"
     expect_eventually "main window in front of the section window" is_above "$1" "$section"
-    press_in "$section" alt+F4
-    wait_until "section window closed" is_not_shown "Вооруженные силы"
+    close_section "$section"
 }
 
 check_about_box() { # main
@@ -75,8 +74,7 @@ check_about_box() { # main
     xdotool key Return
     expect_eventually "about box closed by Enter" is_not_shown "$box_caption"
     expect_eventually "the section window active again after the about box" is_active "$section"
-    press_in "$section" alt+F4
-    wait_until "section window closed" is_not_shown "Вооруженные силы"
+    close_section "$section"
 }
 
 # The bundled content: every window's frame, taskbar entry and closing.

@@ -152,6 +152,15 @@ press_in() { # window keys
     xdotool key --clearmodifiers "$2"
 }
 
+# A section window closed by Alt+F4, waited for until it is gone: it may cover what is clicked
+# next.
+close_section() { # window
+    press_in "$1" alt+F4
+    wait_until "window $1 closed" is_not_viewable "$1"
+}
+
+is_not_viewable() { ! is_viewable "$1"; }
+
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 # A window is in its normal state: mapped, and neither minimised nor hidden by the manager.
