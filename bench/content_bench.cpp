@@ -1,5 +1,6 @@
 // Content reading against its floors, in one run so that the ratios compare like with like:
 //   bitmap/<file>/floor          read() of the file's bytes into fresh pages
+//   bitmap/<file>/floor-touched  (uncompressed) the floor, then one byte of every page read
 //   bitmap/<file>/reader         our reader, from opening the file to the finished picture
 //   bitmap/<file>/toolkit        QImage::load
 //   bitmap/<file>/read-and-pass  (32 bits) the floor, then one pass making a fresh picture of it
@@ -72,6 +73,18 @@ void readFloor(benchmark::State& state, const std::string& name) {
         benchmark::DoNotOptimize(readIntoFreshPages(name.c_str()).bytes.get());
 }
 
+// Whatever uses the bytes touches every page at least once. Where the machine is a guest with
+// paging of its own, a page the kernel has just filled costs again at the program's first touch.
+void readFloorTouched(benchmark::State& state, const std::string& name) {
+    for (auto _ : state) {
+        const FileBytes file = readIntoFreshPages(name.c_str());
+        std::uint8_t sum = 0;
+        for (std::size_t at = 0; at < file.length; at += kPageSize)
+            sum += file.bytes[at];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 std::uint32_t field(const std::uint8_t* bytes, std::size_t at) {
     std::uint32_t value;
     std::memcpy(&value, bytes + at, sizeof value);
@@ -134,6 +147,9 @@ void registerPictures() {
         const std::string name = file.toStdString();
         const std::string prefix = "bitmap/" + name.substr(0, name.size() - 4);
         measure(benchmark::RegisterBenchmark((prefix + "/floor").c_str(), readFloor, name));
+        if (name.find("rle") == std::string::npos)
+            measure(benchmark::RegisterBenchmark((prefix + "/floor-touched").c_str(),
+                                                 readFloorTouched, name));
         measure(benchmark::RegisterBenchmark((prefix + "/reader").c_str(), readOurs, name));
         measure(benchmark::RegisterBenchmark((prefix + "/toolkit").c_str(), readToolkit, name));
         if (uncompressed32(name)) {

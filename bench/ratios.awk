@@ -79,6 +79,11 @@ END {
     target("peak RSS at start: viewer / picture program", rss, "startup/rossiya", "startup/picture", 1.05, 1)
 
     print "Explaining:"
+    n = split("noise-24 noise-32 noise-565 noise-555 noise-8 small-noise-8 noise-1 small-noise-1", plain, " ")
+    for (i = 1; i <= n; ++i) {
+        file = "bitmap/" plain[i]
+        inform(plain[i] " reader / read(), every page then touched", time, file "/reader", file "/floor-touched")
+    }
     n = split("24 32 8 565 555 1 4", depths, " ")
     for (i = 1; i <= n; ++i) {
         file = "bitmap/noise-" depths[i]
