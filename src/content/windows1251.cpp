@@ -137,15 +137,57 @@ struct WideBlocks {
     }
 };
 
-// Wide blocks first, then the narrow ones for what is left.
-template <bool kStopAtLineBreak>
-[[gnu::target("avx2")]] std::size_t decodeWideBlocks(const unsigned char* in, std::size_t count,
-                                                     char16_t* out) {
-    std::size_t done = decodeBlocksOf<kStopAtLineBreak>(in, count, out, WideBlocks{});
+// Sixty-four bytes at a time where the processor has AVX-512BW. There the bytes 0x80..0xBF are
+// looked up in the block too, from the table's two halves of 32 characters: put right one by
+// one, they cost a mispredicted branch in one block in six.
+struct WidestBlocks {
+    static constexpr std::size_t kSize = 4 * kBlock;
+    [[gnu::target("avx512bw")]] BlockMarks operator()(const unsigned char* in,
+                                                      char16_t* out) const {
+        const __m512i upperFirst = _mm512_loadu_si512(kUpperHalf.data());
+        const __m512i upperSecond = _mm512_loadu_si512(kUpperHalf.data() + kUpperHalf.size() / 2);
+        for (std::size_t half = 0; half < 2; ++half) {
+            const __m512i wide = _mm512_cvtepu8_epi16(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + half * 2 * kBlock)));
+            const __mmask32 letters =
+                _mm512_cmpgt_epu16_mask(wide, _mm512_set1_epi16(kFirstLetter - 1));
+            const __mmask32 upperHalf = _mm512_cmpeq_epi16_mask(
+                _mm512_and_si512(wide, _mm512_set1_epi16(0xC0)), _mm512_set1_epi16(0x80));
+            // The low six bits of a byte 0x80..0xBF are its place in the table.
+            const __m512i looked = _mm512_permutex2var_epi16(upperFirst, wide, upperSecond);
+            const __m512i decoded =
+                _mm512_mask_add_epi16(wide, letters, wide, _mm512_set1_epi16(kLetterOffset));
+            _mm512_storeu_si512(out + half * 2 * kBlock,
+                                _mm512_mask_blend_epi16(upperHalf, decoded, looked));
+        }
+        const __m512i bytes = _mm512_loadu_si512(in);
+        const __mmask64 breaks = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r')) |
+                                 _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n'));
+        return {breaks, 0};
+    }
+};
+
+// Blocks of the given kind first, then the narrow ones for what is left.
+template <bool kStopAtLineBreak, typename Blocks>
+[[gnu::always_inline]] inline std::size_t decodeThenNarrow(const unsigned char* in,
+                                                           std::size_t count, char16_t* out) {
+    std::size_t done = decodeBlocksOf<kStopAtLineBreak>(in, count, out, Blocks{});
     if (kStopAtLineBreak && done < count && isLineBreakByte(static_cast<char>(in[done])))
         return done;
     return done +
            decodeBlocksOf<kStopAtLineBreak>(in + done, count - done, out + done, NarrowBlocks{});
+}
+
+template <bool kStopAtLineBreak>
+[[gnu::target("avx2")]] std::size_t decodeWideBlocks(const unsigned char* in, std::size_t count,
+                                                     char16_t* out) {
+    return decodeThenNarrow<kStopAtLineBreak, WideBlocks>(in, count, out);
+}
+
+template <bool kStopAtLineBreak>
+[[gnu::target("avx512bw")]] std::size_t decodeWidestBlocks(const unsigned char* in,
+                                                           std::size_t count, char16_t* out) {
+    return decodeThenNarrow<kStopAtLineBreak, WidestBlocks>(in, count, out);
 }
 
 template <bool kStopAtLineBreak>
@@ -157,6 +199,8 @@ using BlockDecoder = std::size_t (*)(const unsigned char*, std::size_t, char16_t
 
 // Chosen once, by what the processor can do.
 template <bool kStopAtLineBreak> BlockDecoder chooseBlockDecoder() {
+    if (__builtin_cpu_supports("avx512bw"))
+        return decodeWidestBlocks<kStopAtLineBreak>;
     return __builtin_cpu_supports("avx2") ? decodeWideBlocks<kStopAtLineBreak>
                                           : decodeNarrowBlocks<kStopAtLineBreak>;
 }

@@ -78,13 +78,15 @@ private slots:
         QCOMPARE(rows, 256);
     }
 
-    // Our decoder takes sixteen bytes at a time while more are left, the rest one by one; every
-    // byte at every place of either decodes as the toolkit's own Windows-1251 decoder has it.
+    // Our decoder takes 64, 32 or 16 bytes at a time while more are left, as the processor allows,
+    // the rest one by one; every byte at every place of any of them decodes as the toolkit's own
+    // Windows-1251 decoder has it.
     void windows1251AgreesWithToolkit_data() {
         QTest::addColumn<int>("length");
         QTest::newRow("no more than a block") << 16;
         QTest::newRow("a block and a byte") << 17;
         QTest::newRow("blocks and a remainder") << 53;
+        QTest::newRow("the widest blocks and a remainder") << 131;
     }
     void windows1251AgreesWithToolkit() {
         QFETCH(int, length);
