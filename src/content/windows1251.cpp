@@ -139,7 +139,7 @@ struct WideBlocks {
 
 // Sixty-four bytes at a time where the processor has AVX-512BW. There the bytes 0x80..0xBF are
 // looked up in the block too, from the table's two halves of 32 characters: put right one by
-// one, they cost a mispredicted branch in one block in six.
+// one, they cost a mispredicted branch in about one block in seven of the usual texts.
 struct WidestBlocks {
     static constexpr std::size_t kSize = 4 * kBlock;
     [[gnu::target("avx512bw")]] BlockMarks operator()(const unsigned char* in,
