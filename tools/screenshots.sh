@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the README's screenshots (docs/screenshots/*.png) from the real viewer on the bundled
-# content, in an X session of its own: the main window, and each section window with a topic
-# chosen by a click.
+# content, in an X session of its own: the main window, each section window with a topic chosen
+# by a click, and the about box and an error box over a section window, as the screen shows them.
 # Usage: tools/screenshots.sh [VIEWER]   (default: build/Rossiya, as `make build` leaves it)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,13 +28,34 @@ capture() { # window file
     optipng -quiet -o2 "$2"
 }
 
+# What the screen shows of a window's frame and whatever stands over it, such as a box.
+capture_screen() { # window file
+    set -- "$1" "$2" $(frame_edges "$1")
+    sleep 0.5
+    import -window root -crop "$(($5 - $3))x$(($6 - $4))+$3+$4" +repage "$2"
+    convert "$2" -strip -dither None -colors 128 "png8:$2"
+    optipng -quiet -o2 "$2"
+}
+
+# A box over a section window, taken from the screen once the box is up, and closed by Enter.
+capture_box_over() { # section file
+    visible_window Rossiya >/dev/null
+    capture_screen "$1" "$2"
+    xdotool key Return
+    wait_until "the box closed" is_not_shown Rossiya
+}
+
 # The section windows: the main window's button (x), the caption, a topic to click (x y), file.
 sections="84|Вооруженные силы|100 80|armed-forces
 256|Военные действия|100 80|military-actions
 432|Глава правительства|100 80|head-of-state
 604|Государственные символы|80 90|state-symbols"
 
-cd "$root/data"
+# A copy of the bundled content, from which a topic's text can go missing.
+content=$(mktemp -d)
+trap 'rm -rf "$content"' EXIT
+cp "$root/data"/* "$content"
+cd "$content"
 "$viewer" &
 viewer_pid=$!
 main=$(visible_window "Российская Федерация")
@@ -50,6 +71,16 @@ while IFS='|' read -r button caption topic file; do
 done <<END
 $sections
 END
+click "$main" 84 492
+section=$(visible_window "Вооруженные силы")
+# "О программе" is the second item of the menu bar.
+click "$section" 100 10
+capture_box_over "$section" "$shots/about-box.png"
+rm 1.3.txt
+# "История ", the second topic.
+click "$section" 60 115
+capture_box_over "$section" "$shots/error-box.png"
+press_in "$section" alt+F4
 press_in "$main" alt+F4
 wait "$viewer_pid"
 ls -l "$shots"
