@@ -4,7 +4,8 @@
 // missing text and of a missing picture, a window minimised and brought back. After every step
 // the window or box the user is looking at is compared with what it draws of itself: a window
 // that exists but shows black, see-through or stale pixels fails.
-// Usage: tst_on_screen CONTENT_DIRECTORY
+// Usage: tst_on_screen CONTENT_DIRECTORY [FILE...]
+//   Each FILE is left out of the content, so that start-up shows its error box first.
 
 #include "content_directory.h"
 #include "controls/tform.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -118,6 +120,9 @@ public:
     // The text of the box looked at since the step began, once it has closed.
     QString seen() const { return QApplication::activeModalWidget() ? QString() : m_seen; }
 
+    // The texts of every box looked at, in order.
+    const QStringList& everySeen() const { return m_everySeen; }
+
 private:
     // Runs inside the box's own message loop, as the box is up.
     void poll() {
@@ -127,12 +132,14 @@ private:
         box->setProperty("looked at", true);
         expectOnScreen(*box, m_step + ", the box \"" + box->text() + "\"");
         m_seen = box->text();
+        m_everySeen << m_seen;
         pressIn(*box, "Return");
     }
 
     QTimer m_poll;
     QString m_step;
     QString m_seen;
+    QStringList m_everySeen;
 };
 
 MessageBoxWatch* boxes = nullptr;
@@ -260,16 +267,18 @@ void minimisedAndBack() {
     showFromMainWindow(3, "minimised and brought back");
 }
 
-void walk() {
-    MessageBoxWatch watch;
-    boxes = &watch;
+void walk(const QStringList& leftOut) {
+    QStringList startUpBoxes;
+    for (const QString& file : leftOut)
+        startUpBoxes << "Cannot open file " + file + ".";
+    expect(boxes->everySeen() == startUpBoxes, "start-up: the error boxes of the files left out (" +
+                                                   boxes->everySeen().join(" ") + ")");
     if (waitFor([] { return Form1->isActiveWindow(); }, "the main window active"))
         expectOnScreen(*Form1, "start-up: the main window");
     sectionsFromMainWindow();
     errorBoxes();
     sectionsFromMenus();
     minimisedAndBack();
-    boxes = nullptr;
     Form1->close();
 }
 
@@ -281,15 +290,36 @@ void copyContent(const QString& from) {
 } // namespace
 
 int main(int argumentCount, char* arguments[]) {
-    if (argumentCount != 2) {
-        std::fprintf(stderr, "usage: tst_on_screen CONTENT_DIRECTORY\n");
+    if (argumentCount < 2) {
+        std::fprintf(stderr, "usage: tst_on_screen CONTENT_DIRECTORY [FILE...]\n");
         return 2;
     }
     const QString bundled = QFileInfo(QString::fromLocal8Bit(arguments[1])).absoluteFilePath();
     failedComparisons = QDir::current().absoluteFilePath("on-screen");
     const ContentDirectory content;
     copyContent(bundled);
-    const int status = runViewer(arguments[0], [] { QTimer::singleShot(0, walk); });
+    QStringList leftOut;
+    for (int file = 2; file < argumentCount; ++file)
+        leftOut << QString::fromLocal8Bit(arguments[file]);
+    for (const QString& file : leftOut)
+        QFile::remove(file);
+    std::unique_ptr<MessageBoxWatch> watch;
+    const int status = runViewer(arguments[0], [&] {
+        // Made with the toolkit, before the windows are, so that it sees start-up's boxes too.
+        watch = std::make_unique<MessageBoxWatch>();
+        boxes = watch.get();
+        boxes->expectBox("start-up");
+        // The walk begins once start-up has shown the main window, outside every box's loop.
+        auto* start = new QTimer(watch.get());
+        QObject::connect(start, &QTimer::timeout, [start, &leftOut] {
+            if (!Form1 || !Form1->isVisible())
+                return;
+            start->stop();
+            walk(leftOut);
+        });
+        start->start(50);
+    });
+    watch.reset();
     expect(status == 0, "the program ends with status 0");
     std::printf("%d passed, %d failed\n", passes, failures);
     return failures == 0 ? 0 : 1;
