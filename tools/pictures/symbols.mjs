@@ -258,10 +258,10 @@ function deputies() {
 }
 
 // Timeline of the presidents, 1991 to 2030: the current term runs to 2030 and
-// a mark shows the present («н. в.», настоящее время), 2025.
+// a mark shows the present («н. в.», настоящее время), the end of 2026.
 function timeline() {
   const n = 257, ink = "#222222";
-  const xa = 14, xb = 234, y = 150, now = 2025;
+  const xa = 14, xb = 234, y = 150, now = 2026.97; // 19 December 2026
   const X = (year) => xa + (year - 1991) * (xb - xa) / (2030 - 1991);
   const terms = [
     [1991, 2000, "Ельцин", "#3b6fc4", 1],
