@@ -119,10 +119,13 @@ out.push(text(r2(moscow[0] + 7), r2(moscow[1] + 4), "Москва",
 out.push(text(16, 30, "Российская Федерация",
   `font-size="20" font-weight="bold" fill="#5a1f16" stroke="#ffffff" stroke-opacity="0.8" stroke-width="4" stroke-linejoin="round" paint-order="stroke"`));
 // legend line for the hatching
-const lx = 10, ly = H - 24;
-out.push(`<rect x="${lx}" y="${ly}" width="600" height="17" rx="2" fill="#ffffff" fill-opacity="0.88" stroke="#9a9488" stroke-width="0.6"/>`);
-out.push(`<rect x="${lx + 5}" y="${ly + 3.5}" width="16" height="10" fill="url(#disputed)" stroke="${rusEdge}" stroke-width="0.6" stroke-dasharray="1.6 1.2"/>`);
-out.push(text(lx + 27, ly + 12.5, "Территория Украины, присоединение которой Россией (Крым — 2014, четыре области — 2022) не признано Ген. Ассамблеей ООН",
+// in two lines, so that the General Assembly is named in full and stays inside the picture
+const lx = 10, ly = H - 35;
+out.push(`<rect x="${lx}" y="${ly}" width="500" height="28" rx="2" fill="#ffffff" fill-opacity="0.88" stroke="#9a9488" stroke-width="0.6"/>`);
+out.push(`<rect x="${lx + 5}" y="${ly + 9}" width="16" height="10" fill="url(#disputed)" stroke="${rusEdge}" stroke-width="0.6" stroke-dasharray="1.6 1.2"/>`);
+out.push(text(lx + 27, ly + 12, "Территория Украины, присоединение которой Россией (Крым — 2014, четыре области — 2022)",
+  `font-size="9" fill="#1d1d1d"`));
+out.push(text(lx + 27, ly + 23, "не признано Генеральной Ассамблеей ООН",
   `font-size="9" fill="#1d1d1d"`));
 out.push(`<rect x="0.5" y="0.5" width="${W - 1}" height="${H - 1}" fill="none" stroke="#7f8c96" stroke-width="1"/>`);
 out.push(`</svg>`);
