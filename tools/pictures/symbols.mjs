@@ -107,28 +107,35 @@ function gimn() {
   for (let i = 0; i < 5; i++) lines.push(`M${x0},${top + i * sp} H${x1}`);
   // staff steps: 0 = top line (F5), each step is half a spacing downwards
   const stepY = (k) => top + k * sp / 2;
+  // the opening of the melody in 4/4 with its upbeat: G4 | C5 (half) G4 (dotted eighth) A4 (sixteenth) | B4 (half) E4 E4
   const notes = [
-    // [x, step, stemUp]
-    [70, 6, true],   // G4
-    [102, 3, false], // C5
-    [126, 6, true],  // G4
-    [141, 5, true],  // A4
-    [174, 4, false], // B4
-    [200, 8, true],  // E4
-    [222, 8, true],  // E4
+    // [x, step, stemUp, half]
+    [70, 6, true, false],   // G4, the upbeat quarter
+    [102, 3, false, true],  // C5, half
+    [126, 6, true, false],  // G4, dotted eighth
+    [146, 5, true, false],  // A4, sixteenth
+    [174, 4, false, true],  // B4, half
+    [200, 8, true, false],  // E4, quarter
+    [222, 8, true, false],  // E4, quarter
   ];
   const heads = [], stems = [];
   const ledger = [];
-  for (const [x, k, up] of notes) {
+  for (const [x, k, up, half] of notes) {
     const y = stepY(k);
-    heads.push(`<ellipse cx="${x}" cy="${f(y)}" rx="5.6" ry="4.1" transform="rotate(-22 ${x} ${f(y)})" fill="${ink}"/>`);
+    heads.push(half
+      ? `<ellipse cx="${x}" cy="${f(y)}" rx="5.1" ry="3.6" transform="rotate(-22 ${x} ${f(y)})" fill="#f6f8fc" stroke="${ink}" stroke-width="1.6"/>`
+      : `<ellipse cx="${x}" cy="${f(y)}" rx="5.6" ry="4.1" transform="rotate(-22 ${x} ${f(y)})" fill="${ink}"/>`);
     stems.push(up ? `M${f(x + 4.9)},${f(y - 1)} V${f(y - 30)}` : `M${f(x - 4.9)},${f(y + 1)} V${f(y + 30)}`);
     if (k >= 10) ledger.push(`M${x - 9},${top + 5 * sp} H${x + 9}`);
   }
-  // a beam joining the quick pair (G4 A4) and a flag-free look elsewhere
-  const bx0 = 126 + 4.9, by0 = stepY(6) - 30, bx1 = 141 + 4.9, by1 = stepY(5) - 30;
+  // the dotted eighth and the sixteenth: one beam joins them, a second short one
+  // on the sixteenth's stem points back to the dotted note; the dot of G4, a note
+  // on a line, sits in the space above it
+  const bx0 = 126 + 4.9, by0 = stepY(6) - 30, bx1 = 146 + 4.9, by1 = stepY(5) - 30;
+  const slope = (by1 - by0) / (bx1 - bx0), bs = bx1 - 7, bys = by1 - slope * 7 + 6.5;
   const beam = `<path d="M${f(bx0)},${f(by0)} L${f(bx1)},${f(by1)} L${f(bx1)},${f(by1 + 4)} L${f(bx0)},${f(by0 + 4)} Z" fill="${ink}"/>
-<circle cx="${f(126 + 9.5)}" cy="${f(stepY(6))}" r="1.4" fill="${ink}"/>`;
+<path d="M${f(bs)},${f(bys)} L${f(bx1)},${f(by1 + 6.5)} L${f(bx1)},${f(by1 + 10.5)} L${f(bs)},${f(bys + 4)} Z" fill="${ink}"/>
+<circle cx="${f(126 + 9.2)}" cy="${f(stepY(5))}" r="1.6" fill="${ink}"/>`;
   const barline = `M86,${top} V${top + 4 * sp} M158,${top} V${top + 4 * sp}`;
   // waving tricolour band at the bottom
   const wave = (y0, amp) => `M0,${y0} C64,${y0 - amp} 128,${y0 + amp} 192,${y0} S257,${y0 - amp} 257,${y0 - amp * 0.6}`;
@@ -140,7 +147,7 @@ function gimn() {
 <path d="M58,58 H199" stroke="${RED}" stroke-width="1.5"/>
 <path d="${lines.join(" ")}" stroke="${ink}" stroke-width="1.2" fill="none"/>
 <path d="${barline}" stroke="${ink}" stroke-width="1.4" fill="none"/>
-<path d="M${x1 - 4},${top} V${top + 4 * sp}" stroke="${ink}" stroke-width="3" fill="none"/>
+<path d="M${x1 - 4},${top} V${top + 4 * sp}" stroke="${ink}" stroke-width="1.4" fill="none"/>
 ${trebleClef(30, top, sp, ink)}
 <path d="${ledger.join(" ")}" stroke="${ink}" stroke-width="1.2"/>
 ${heads.join("\n")}
