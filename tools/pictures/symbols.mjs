@@ -60,7 +60,10 @@ function vorel() {
   <stop offset="0" stop-color="#000" stop-opacity="0.10"/><stop offset="0.35" stop-color="#fff" stop-opacity="0.08"/>
   <stop offset="0.7" stop-color="#000" stop-opacity="0.06"/><stop offset="1" stop-color="#fff" stop-opacity="0.06"/>
 </linearGradient>`;
+  // the standard drawn smaller, so that a caption below it says what it is
+  const k = 0.78, ox = (n - n * k) / 2, oy = 4;
   return svg(n, n, `<rect width="${n}" height="${n}" fill="#ffffff"/>
+<g transform="translate(${f(ox)},${oy}) scale(${k})">
 <path d="${tassels.join(" ")}" stroke="${GOLD.dark}" stroke-width="2.4" stroke-linecap="round"/>
 <path d="${tassels.join(" ")}" stroke="${GOLD.mid}" stroke-width="1.2" stroke-linecap="round"/>
 <rect x="${a}" y="${a}" width="${side}" height="${s}" fill="${WHITE}"/>
@@ -69,7 +72,10 @@ function vorel() {
 <rect x="${a}" y="${a}" width="${side}" height="${side}" fill="url(#cloth)"/>
 <rect x="${a - 1.5}" y="${a - 1.5}" width="${side + 3}" height="${side + 3}" fill="none" stroke="${GOLD.mid}" stroke-width="3"/>
 <rect x="${a - 3}" y="${a - 3}" width="${side + 6}" height="${side + 6}" fill="none" stroke="${GOLD.line}" stroke-width="0.8"/>
-<g transform="translate(${f(n / 2 - 92)},${f(n / 2 - 92)}) scale(0.92)">${e.body}</g>`, defs);
+<g transform="translate(${f(n / 2 - 92)},${f(n / 2 - 92)}) scale(0.92)">${e.body}</g>
+</g>
+<text x="128.5" y="226" text-anchor="middle" font-size="13" font-weight="bold" fill="#222222">Штандарт Президента</text>
+<text x="128.5" y="243" text-anchor="middle" font-size="13" font-weight="bold" fill="#222222">Российской Федерации</text>`, defs);
 }
 
 // Catmull-Rom spline through points, as an SVG path.
