@@ -142,10 +142,14 @@ function shield() {
   s.push(`<path fill="#d52b1e" stroke="${GOLD.line}" stroke-width="2.4" d="M0,0 H100 V92 Q100,124 50,140 Q0,124 0,92 Z"/>`);
   s.push(`<path fill="none" stroke="${GOLD.mid}" stroke-width="2.6" d="M4,4 H96 V92 Q96,120 50,135.5 Q4,120 4,92 Z"/>`);
   // the dragon on its back: body, belly up, the tail curling up at the right,
-  // a spiked wing, legs in the air and open jaws at the left
+  // a bat's wing raised from its back, legs in the air, and at the left its
+  // head thrown back, with a horn, a red eye and open jaws that take the spear
   s.push(`<path fill="${k}" d="M14,113 C18,108 25,108 29,111 C41,118 60,120 75,114 C84,110 89,103 87,95 C93,101 95,111 88,118 C75,129 45,130 27,124 C21,122 15,119 14,113 Z"/>`);
-  s.push(`<path fill="${k}" d="M41,117 L33,94 L41,101 L45,90 L50,101 L56,92 L58,104 L64,98 L62,116 Z"/>`);
-  s.push(`<path fill="${k}" d="M15,111 L3,101 L9,111 Z M15,116 L2,116 L12,120 Z"/>`);
+  s.push(`<path fill="#4a4a4a" stroke="${k}" stroke-width="1.6" stroke-linejoin="round" d="M40,118 C35,110 31,100 32,87 C37,93 41,97 46,98 C47,93 49,89 54,85 C55,91 57,94 61,95 C63,92 66,90 71,89 C68,98 66,107 64,116 Z"/>`);
+  s.push(`<path fill="none" stroke="${k}" stroke-width="2" stroke-linecap="round" d="M42,116 L33,89 M48,116 L54,87 M60,115 L70,91"/>`);
+  s.push(`<ellipse fill="${k}" cx="22" cy="118" rx="8" ry="6.5"/>`);
+  s.push(`<path fill="${k}" d="M20,112 L4,101 L17,120 Z M17,120 L0,118 L18,125 Z M24,112 L28,103 L28,113 Z"/>`);
+  s.push(`<circle cx="23" cy="115.5" r="1.8" fill="#d52b1e"/>`);
   s.push(`<path fill="none" stroke="${k}" stroke-width="3" stroke-linecap="round" d="M31,119 L27,107 M71,118 L74,106 M87,96 L83,88"/>`);
   // the horse: body, neck and head, the raised forelegs and the hind legs on the dragon
   s.push(`<g fill="${w}" stroke="${wl}" stroke-width="1.4" stroke-linejoin="round">`);
