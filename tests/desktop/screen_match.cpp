@@ -3,8 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -13,16 +11,39 @@
 
 namespace {
 
+xcb_connection_t* x11Connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t rootWindow() {
+    return xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
+}
+
+template <class Reply> using Replied = std::unique_ptr<Reply, decltype(&std::free)>;
+
 // Where the X server has the window's client area, whatever the toolkit believes of it.
 QPoint clientOriginOnServer(const QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto cookie = xcb_translate_coordinates(
-        connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0);
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(connection, cookie, nullptr), &std::free);
+        x11Connection(), static_cast<xcb_window_t>(window.winId()), rootWindow(), 0, 0);
+    const Replied<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(x11Connection(), cookie, nullptr), &std::free);
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+}
+
+// The root window's pixels, in the server's own device pixels: its framebuffer, as a user sees
+// it. A 24-bit screen gives 32 bits a pixel, as QImage's RGB32 holds them.
+QImage screenArea(const QRect& area) {
+    const auto cookie = xcb_get_image(
+        x11Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootWindow(), static_cast<int16_t>(area.x()),
+        static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+        static_cast<uint16_t>(area.height()), ~0u);
+    const Replied<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(x11Connection(), cookie, nullptr), &std::free);
+    if (!reply || reply->depth != 24)
+        return {};
+    const QImage image(xcb_get_image_data(reply.get()), area.width(), area.height(),
+                       area.width() * 4, QImage::Format_RGB32);
+    return image.copy();
 }
 
 bool nearlyEqual(QRgb a, QRgb b) {
@@ -49,14 +70,10 @@ double differingShare(const QImage& a, const QImage& b) {
 
 ScreenMatch compareWithScreen(QWidget& window) {
     ScreenMatch match;
+    // In device pixels, as the server counts them.
     match.drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = clientOriginOnServer(window);
-    const QSize size = match.drawn.size();
-    // The root window's pixels are the server's own framebuffer, as a user sees it.
-    match.onScreen = window.screen()
-                         ->grabWindow(0, origin.x(), origin.y(), size.width(), size.height())
-                         .toImage()
-                         .convertToFormat(QImage::Format_RGB32);
+    match.drawn.setDevicePixelRatio(1);
+    match.onScreen = screenArea(QRect(clientOriginOnServer(window), match.drawn.size()));
     match.differingShare = differingShare(match.onScreen, match.drawn);
     return match;
 }

@@ -87,7 +87,8 @@ void waitOutDoubleClick(const QWidget& window, QPoint place) {
 
 void clickAt(const QWidget& widget, QPoint point) {
     const QWidget& window = *widget.window();
-    const QPoint inWindow = widget.mapTo(&window, point);
+    // xdotool counts the server's device pixels.
+    const QPoint inWindow = widget.mapTo(&window, point) * window.devicePixelRatioF();
     waitOutDoubleClick(window, inWindow);
     xdotool({"mousemove", "--window", idOf(window), QString::number(inWindow.x()),
              QString::number(inWindow.y()), "click", "1"});
