@@ -11,7 +11,7 @@ public:
     explicit FirstFrame(std::function<void()> action) : m_action(std::move(action)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         // Any widget: a window whose opaque children cover it gets no paint event itself.
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);

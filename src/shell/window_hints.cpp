@@ -18,7 +18,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name) {
         xcb_intern_atom(connection, false, static_cast<uint16_t>(name.size()), name.data());
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 bool holdsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -87,9 +87,9 @@ void offerOnlyMovingAndClosing(QWidget& window) {
     if (!connection)
         return;
     enum : uint32_t { functionsGiven = 1, decorationsGiven = 2 };
-    enum : uint32_t { move = 4, close = 32 };
+    enum : uint32_t { moving = 4, closing = 32 };
     enum : uint32_t { border = 2, title = 8, menu = 16 };
-    const uint32_t hints[5] = {functionsGiven | decorationsGiven, move | close,
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven, moving | closing,
                                border | title | menu, 0, 0};
     const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,

@@ -298,7 +298,8 @@ void TestBitmapReader::readsLayouts_data() {
                 indices[y][x] = static_cast<std::uint8_t>(indexAt(x, y, 1 << bitsPerPixel));
         coded.compression = bitsPerPixel == 8 ? 1 : 2;
         coded.pixels = encodeRunLength(indices, bitsPerPixel);
-        QVERIFY(coded.pixels.size() > kHeight * bitmapRowLength(kWidth, bitsPerPixel) + 2);
+        QVERIFY(static_cast<std::size_t>(coded.pixels.size()) >
+                kHeight * bitmapRowLength(kWidth, bitsPerPixel) + 2);
         QTest::addRow("RLE%d, image size 0, read to the end of the file", bitsPerPixel)
             << coded.bytes() << indexedPicture(bitsPerPixel, 1 << bitsPerPixel)
             << QImage::Format_Indexed8 << true;
