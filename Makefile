@@ -1,17 +1,19 @@
 # Wrappers around CMake. `make run` starts the viewer on the bundled content, `make test` runs
 # every suite. Each target first installs the Debian packages its purpose needs and no others
-# (tools/install-deps.sh; as root, or through sudo).
+# (tools/install-deps.sh; as root, or through sudo). CMAKE_ARGS go to every configuration, such
+# as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON in continuous integration.
 
 BUILD_DIR ?= build
 VIEWER := $(BUILD_DIR)/Rossiya
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+CMAKE_ARGS ?=
 
 .PHONY: build run test sanitize bench fuzz fuzz-run screenshots clean
 
 # Configures and builds the given preset.
 define configure_and_build
-	cmake --preset $(1)
+	cmake --preset $(1) $(CMAKE_ARGS)
 	cmake --build --preset $(1) -j $(JOBS)
 endef
 
@@ -44,7 +46,7 @@ fuzz:
 # Every fuzz target for FUZZ_SECONDS on its committed corpus, side by side.
 fuzz-run:
 	@tools/install-deps.sh fuzz
-	cmake --preset fuzz
+	cmake --preset fuzz $(CMAKE_ARGS)
 	JOBS=$(JOBS) fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # The README's screenshots, from the viewer that `make build` leaves.
