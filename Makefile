@@ -11,7 +11,8 @@ CMAKE_ARGS ?=
 
 .PHONY: build run test sanitize bench fuzz fuzz-run screenshots clean
 
-# Configures and builds the given preset.
+# Configures and builds the given preset. `build` makes the viewer alone, in the same directory
+# as the suites.
 define configure_and_build
 	cmake --preset $(1) $(CMAKE_ARGS)
 	cmake --build --preset $(1) -j $(JOBS)
@@ -19,7 +20,7 @@ endef
 
 build:
 	@tools/install-deps.sh run
-	$(call configure_and_build,release)
+	$(call configure_and_build,viewer)
 
 run: build
 	cd data && ../$(VIEWER)
