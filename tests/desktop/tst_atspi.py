@@ -5,11 +5,20 @@ Usage: tst_atspi.py VIEWER CONTENT_DIRECTORY (run through tools/x-session.sh and
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import time
 
-import pyatspi
+# A missing tool skips the test, with the reason; CTest reads status 77 as skipped.
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: pyatspi is missing (Debian package python3-pyatspi)")
+    sys.exit(77)
+if shutil.which("xdotool") is None:
+    print("SKIP: xdotool is missing (Debian package xdotool)")
+    sys.exit(77)
 
 passes = 0
 failures = 0

@@ -9,10 +9,11 @@ import os
 import subprocess
 import sys
 
-import pyatspi
-
+# tst_atspi first: it skips the test when a tool is missing.
 import tst_atspi as atspi
 from tst_atspi import descendant, eventually, expect, frame, wait_for
+
+import pyatspi
 
 
 def keys(*names):

@@ -1,6 +1,12 @@
 # shellcheck shell=sh
 # Checks on real X windows, read from the X server, for the desktop tests; sourced by them.
 
+# A missing tool skips the test, with the reason; CTest reads status 77 as skipped.
+if ! command -v xdotool >/dev/null 2>&1; then
+    echo "SKIP: xdotool is missing (Debian package xdotool)" >&2
+    exit 77
+fi
+
 passes=0
 failures=0
 
