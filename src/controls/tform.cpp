@@ -4,6 +4,7 @@
 #include "controls/colors.h"
 #include "controls/fonts.h"
 #include "controls/menu_bar.h"
+#include "controls/reader_tools.h"
 #include "controls/tlabel.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void TForm::ReadStoredLayout() {
     if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
         prepareMenuBar(*menu);
     nameReadingPanes(*this);
+    installReaderTools(*this);
 }
 
 void TForm::applyClientArea() {

@@ -1,3 +1,4 @@
+#include "controls/reader_tools.h"
 #include "controls/text_find.h"
 #include "controls/tform.h"
 #include "controls/timage.h"
@@ -72,6 +73,7 @@ void TestTopicSearch::cleanup() {
 // The handlers are where a topic's files are named; asking them loads nothing, so no file
 // needs to be there and nothing on show changes.
 void TestTopicSearch::topicsAreReadFromTheHandlers() {
+    QCOMPARE(readerWindows(), (std::vector<TForm*>{window(2), window(3), window(4), window(5)}));
     for (int number = 2; number <= 5; ++number) {
         const QString shownBefore = paneOf(window(number))->Text();
         QStringList read;

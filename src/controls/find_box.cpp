@@ -1,0 +1,180 @@
+#include "controls/find_box.h"
+
+#include "controls/pane_find.h"
+#include "controls/tform.h"
+#include "controls/tlabel.h"
+#include "controls/tmemo.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kListHeight = 200;
+constexpr int kMargin = 4;
+
+const QString kNothingFound = QStringLiteral("Не найдено");
+
+// Enter in the list chooses its current row, as a double click does.
+class HitList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem())
+            emit itemActivated(currentItem());
+        else
+            QListWidget::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+FindBox::FindBox(TMemo& pane, Windows windows)
+    : QFrame(pane.parentWidget()), m_pane(pane), m_windows(std::move(windows)),
+      m_words(new QLineEdit(this)), m_status(new QLabel(this)), m_hits(new HitList(this)) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setAccessibleName(QStringLiteral("Поиск"));
+    m_words->setAccessibleName(QStringLiteral("Найти"));
+    m_words->setPlaceholderText(QStringLiteral("Найти в тексте"));
+    m_hits->setAccessibleName(QStringLiteral("Найденные темы"));
+    m_hits->setWordWrap(true);
+    m_hits->setFixedHeight(kListHeight);
+    m_hits->hide();
+    auto* everywhere = new QPushButton(QStringLiteral("Во всех разделах"), this);
+    everywhere->setToolTip(QStringLiteral("Ctrl+Shift+F"));
+    everywhere->setAutoDefault(false);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(m_words, 1);
+    field->addWidget(everywhere);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->addLayout(field);
+    column->addWidget(m_status);
+    column->addWidget(m_hits);
+    setFixedWidth(kWidth);
+
+    connect(m_words, &QLineEdit::returnPressed, this,
+            [this] { m_everywhere ? SearchEverywhere() : FindInPane(FindDirection::Forward); });
+    connect(everywhere, &QPushButton::clicked, this, &FindBox::SearchEverywhere);
+    connect(m_hits, &QListWidget::itemActivated, this, &FindBox::choose);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &FindBox::Close);
+    hide();
+}
+
+void FindBox::OpenInPane() {
+    m_everywhere = false;
+    m_hits->hide();
+    openWithWords();
+}
+
+void FindBox::OpenEverywhere() {
+    m_everywhere = true;
+    openWithWords();
+    if (!m_words->text().isEmpty())
+        SearchEverywhere();
+}
+
+void FindBox::openWithWords() {
+    m_status->clear();
+    placeOverPane();
+    show();
+    raise();
+    m_words->setFocus();
+    m_words->selectAll();
+}
+
+void FindBox::placeOverPane() {
+    adjustSize();
+    const QRect pane = m_pane.geometry();
+    const int scrollBar = m_pane.verticalScrollBar()->width();
+    move(pane.right() - scrollBar - kMargin - width(), pane.top() + kMargin);
+}
+
+void FindBox::FindInPane(FindDirection direction) {
+    if (isHidden())
+        openWithWords();
+    if (m_words->text().isEmpty())
+        return;
+    showFound(selectOccurrence(m_pane, foldedForFind(m_words->text()), direction));
+}
+
+// The pane shows no selection while the box has the focus, so the occurrence is marked as a
+// selection would be until the box goes.
+void FindBox::highlightSelection() {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = m_pane.textCursor();
+    mark.format.setBackground(m_pane.palette().brush(QPalette::Active, QPalette::Highlight));
+    mark.format.setForeground(m_pane.palette().brush(QPalette::Active, QPalette::HighlightedText));
+    m_pane.setExtraSelections({mark});
+}
+
+void FindBox::showFound(bool found) {
+    m_status->setText(found ? QString() : kNothingFound);
+    if (found)
+        highlightSelection();
+}
+
+void FindBox::SearchEverywhere() {
+    m_everywhere = true;
+    if (isHidden())
+        openWithWords();
+    if (m_words->text().isEmpty())
+        return;
+    listSearch(searchTopics(m_windows(), m_words->text()));
+}
+
+void FindBox::listSearch(const TopicSearch& search) {
+    m_listed = search.hits;
+    m_hits->clear();
+    for (const TopicHit& hit : m_listed) {
+        m_hits->addItem(hit.topic.window->windowTitle() + QStringLiteral(" — ") +
+                        hit.topic.label->text().trimmed() + u'\n' + hit.context);
+    }
+    for (const QString& failure : search.failures)
+        m_hits->addItem(failure);
+    m_status->setText(m_listed.empty() ? kNothingFound
+                                       : QStringLiteral("Найдено тем: %1").arg(m_listed.size()));
+    m_hits->setVisible(m_hits->count() > 0);
+    placeOverPane();
+    if (!m_listed.empty()) {
+        m_hits->setCurrentRow(0);
+        m_hits->setFocus();
+    }
+}
+
+// The topic is loaded by its own label's click, in its window shown as its button shows it.
+void FindBox::choose(QListWidgetItem* item) {
+    const auto row = static_cast<std::size_t>(m_hits->row(item));
+    if (row >= m_listed.size())
+        return;
+    const TopicBinding topic = m_listed[row].topic;
+    topic.window->Show();
+    topic.label->Click();
+    auto* pane = topic.window->findChild<TMemo*>();
+    if (pane != &m_pane)
+        m_pane.setExtraSelections({});
+    selectFirstOccurrence(*pane, foldedForFind(m_words->text()));
+    pane->setFocus();
+    if (pane == &m_pane)
+        highlightSelection();
+}
+
+void FindBox::Close() {
+    hide();
+    m_pane.setExtraSelections({});
+    m_pane.setFocus();
+}
