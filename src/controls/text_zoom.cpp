@@ -19,8 +19,7 @@ constexpr int kNotch = 120;
 } // namespace
 
 TextZoom::TextZoom(TMemo& pane)
-    : QObject(&pane), m_pane(pane), m_designedHeight(pane.font().pixelSize()),
-      m_step(kDesignedStep) {
+    : QObject(&pane), m_pane(pane), m_designedFont(pane.font()), m_step(kDesignedStep) {
     pane.viewport()->installEventFilter(this);
 }
 
@@ -40,8 +39,12 @@ void TextZoom::takeStep(std::ptrdiff_t steps) {
     const auto last = static_cast<std::ptrdiff_t>(kScales.size()) - 1;
     m_step = static_cast<std::size_t>(
         std::clamp(static_cast<std::ptrdiff_t>(m_step) + steps, std::ptrdiff_t{0}, last));
-    QFont font = m_pane.font();
-    font.setPixelSize(static_cast<int>(std::lround(m_designedHeight * kScales[m_step])));
+    QFont font = m_designedFont;
+    // The layouts give heights in pixels; a pane that has its face from elsewhere has points.
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * kScales[m_step])));
+    else
+        font.setPointSizeF(font.pointSizeF() * kScales[m_step]);
     m_pane.setFont(font);
 }
 

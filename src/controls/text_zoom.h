@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <cstddef>
 
@@ -25,7 +26,7 @@ private:
     void takeStep(std::ptrdiff_t steps);
 
     TMemo& m_pane;
-    int m_designedHeight;
+    QFont m_designedFont;
     std::size_t m_step;
     int m_wheelTurned = 0; // of a notch, in eighths of a degree, not yet taken as a step
 };
