@@ -1,9 +1,10 @@
 // A whole text load into a reading pane against what the toolkit alone spends on it: setting the
 // already decoded text on the same pane. Both alternate two 8 MiB texts, so that the pane really
 // changes every time. Then the worst texts the pane takes, each at the capacity, from the click
-// to the text shown. Usage: bench_memo <inputs directory> [benchmark options]; the texts are
-// text-a.txt and text-b.txt there.
+// to the text shown, also in a pane whose text is at its largest size. Usage: bench_memo <inputs
+// directory> [benchmark options]; the texts are text-a.txt and text-b.txt there.
 #include "content/text_file.h"
+#include "controls/text_zoom.h"
 #include "controls/tmemo.h"
 #include "controls/tmemo_strings.h"
 
@@ -18,11 +19,26 @@ namespace {
 
 const char* const kTexts[] = {"text-a.txt", "text-b.txt"};
 
+TMemo* shownPane() {
+    auto* shown = new TMemo;
+    shown->resize(537, 585);
+    shown->show();
+    return shown;
+}
+
 TMemo& pane() {
+    static TMemo* memo = shownPane();
+    return *memo;
+}
+
+// A pane whose reader has made its text as large as it goes: three times as many lines to lay
+// out and draw.
+TMemo& largestTextPane() {
     static TMemo* memo = [] {
-        auto* shown = new TMemo;
-        shown->resize(537, 585);
-        shown->show();
+        TMemo* shown = shownPane();
+        auto* zoom = new TextZoom(*shown);
+        for (int step = 0; step < 20; ++step)
+            zoom->Enlarge();
         return shown;
     }();
     return *memo;
@@ -92,15 +108,24 @@ const WorstText kWorstTexts[] = {
 
 // From the click to the text shown: the load, with its repaint, of a text that differs from the
 // pane's, which is emptied between the rounds.
-void loadWorstText(benchmark::State& state, const QString& name) {
+void loadWorstText(benchmark::State& state, TMemo& (*target)(), const QString& name) {
+    TMemo& memo = target();
     for (auto _ : state) {
-        pane().Lines->LoadFromFile(name.toStdString());
+        memo.Lines->LoadFromFile(name.toStdString());
         state.PauseTiming();
-        pane().clear();
+        memo.clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
+
+struct PaneKind {
+    std::string prefix;
+    TMemo& (*pane)();
+};
+
+const PaneKind kPaneKinds[] = {{"memo/worst/", pane},
+                               {"memo/worst-largest-text/", largestTextPane}};
 
 void registerWorstTexts(const QTemporaryDir& directory) {
     int number = 0;
@@ -109,11 +134,12 @@ void registerWorstTexts(const QTemporaryDir& directory) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text.make()) < 0)
             std::abort();
-        benchmark::RegisterBenchmark((std::string("memo/worst/") + text.name).c_str(),
-                                     loadWorstText, path)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
+        for (const PaneKind& kind : kPaneKinds)
+            benchmark::RegisterBenchmark((kind.prefix + text.name).c_str(), loadWorstText,
+                                         kind.pane, path)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(3);
     }
 }
 

@@ -114,6 +114,7 @@ run_benchmarks() {
     "$bench/bench_content" "$inputs" "${repeat[@]}" --benchmark_min_time=0.2 \
         --benchmark_out="$inputs/content.csv"
     "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/memo.csv"
+    "$bench/bench_find" "$source_dir/data" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/find.csv"
     # The whole programs on a desktop's X server, with its window manager.
     (cd "$source_dir/data" &&
         "$x_session" env QT_QPA_PLATFORM=xcb "$bench/bench_process" \
@@ -166,7 +167,7 @@ report_window_memory() {
 # Each target: the median of the first benchmark over that of the second, and the bound.
 report_ratios() {
     awk -F, -f "$source_dir/bench/ratios.awk" "$inputs/content.csv" "$inputs/memo.csv" \
-        "$inputs/process.csv"
+        "$inputs/find.csv" "$inputs/process.csv"
 }
 
 make_pictures
