@@ -45,6 +45,22 @@ capture_box_over() { # section file
     wait_until "the box closed" is_not_shown Rossiya
 }
 
+# The find box's words, «конституция», as keysyms. xdotool would lend a key to each letter as it
+# types it, and the viewer may hear of the new keyboard map only after the key; so each letter
+# gets a spare key of its own, one without a symbol or with a media keyboard's only, before the
+# viewer starts.
+words="Cyrillic_ka Cyrillic_o Cyrillic_en Cyrillic_es Cyrillic_te Cyrillic_i Cyrillic_te Cyrillic_u
+Cyrillic_tse Cyrillic_i Cyrillic_ya"
+spare_keys=$(xmodmap -pke | awk '{ spare = 1; for (i = 4; i <= NF; ++i) if ($i !~ /^XF86/) spare = 0 }
+    spare { print $2 }')
+# shellcheck disable=SC2086 # one letter a word
+for letter in $(printf '%s\n' $words | sort -u); do
+    code=${spare_keys%%[!0-9]*}
+    spare_keys=${spare_keys#"$code"}
+    spare_keys=${spare_keys#?}
+    xmodmap -e "keycode $code = $letter"
+done
+
 # The section windows: the main window's button (x), the caption, a topic to click (x y), file.
 sections="84|Вооруженные силы|100 80|armed-forces
 256|Военные действия|100 80|military-actions
@@ -80,7 +96,16 @@ rm 1.3.txt
 # "История ", the second topic.
 click "$section" 60 115
 capture_box_over "$section" "$shots/error-box.png"
-press_in "$section" alt+F4
+cp "$root/data/1.3.txt" .
+# The find box over the armed forces' opening text: the words found in the pane, then in every
+# topic.
+press_in "$section" ctrl+f
+# shellcheck disable=SC2086 # one keysym a word
+xdotool key --delay 40 $words Return ctrl+shift+f
+# The keys are taken in turn with no sign of the last; a second is ample.
+sleep 1
+capture "$section" "$shots/find-box.png"
+close_section "$section"
 press_in "$main" alt+F4
 wait "$viewer_pid"
 ls -l "$shots"
