@@ -6,7 +6,6 @@
 #include "controls/tmemo.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,28 +21,14 @@ constexpr int kMargin = 4;
 
 const QString kNothingFound = QStringLiteral("Не найдено");
 
-// Enter in the list chooses its current row, as a double click does.
-class HitList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem())
-            emit itemActivated(currentItem());
-        else
-            QListWidget::keyPressEvent(event);
-    }
-};
-
 } // namespace
 
+// The list's Enter, as its double click, activates the current row.
 FindBox::FindBox(TMemo& pane, Windows windows)
     : QFrame(pane.parentWidget()), m_pane(pane), m_windows(std::move(windows)),
-      m_words(new QLineEdit(this)), m_status(new QLabel(this)), m_hits(new HitList(this)) {
+      m_words(new QLineEdit(this)), m_status(new QLabel(this)), m_hits(new QListWidget(this)) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
     setAccessibleName(QStringLiteral("Поиск"));
     m_words->setAccessibleName(QStringLiteral("Найти"));
     m_words->setPlaceholderText(QStringLiteral("Найти в тексте"));
@@ -53,17 +38,7 @@ FindBox::FindBox(TMemo& pane, Windows windows)
     m_hits->hide();
     auto* everywhere = new QPushButton(QStringLiteral("Во всех разделах"), this);
     everywhere->setToolTip(QStringLiteral("Ctrl+Shift+F"));
-    everywhere->setAutoDefault(false);
-
-    auto* field = new QHBoxLayout;
-    field->addWidget(m_words, 1);
-    field->addWidget(everywhere);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->addLayout(field);
-    column->addWidget(m_status);
-    column->addWidget(m_hits);
-    setFixedWidth(kWidth);
+    layOut(*everywhere);
 
     connect(m_words, &QLineEdit::returnPressed, this,
             [this] { m_everywhere ? SearchEverywhere() : FindInPane(FindDirection::Forward); });
@@ -73,6 +48,19 @@ FindBox::FindBox(TMemo& pane, Windows windows)
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &FindBox::Close);
     hide();
+}
+
+// The field with the button beside it, what was found below, then the list.
+void FindBox::layOut(QWidget& everywhere) {
+    auto* field = new QHBoxLayout;
+    field->addWidget(m_words, 1);
+    field->addWidget(&everywhere);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->addLayout(field);
+    column->addWidget(m_status);
+    column->addWidget(m_hits);
+    setFixedWidth(kWidth);
 }
 
 void FindBox::OpenInPane() {

@@ -38,6 +38,7 @@ public:
     void Close();
 
 private:
+    void layOut(QWidget& everywhere);
     void openWithWords();
     void placeOverPane();
     void showFound(bool found);
