@@ -155,6 +155,38 @@ def check_find_everywhere(app, section):
     keys("Escape")
 
 
+def colours(window, node, path):
+    component = node.queryComponent()
+    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
+    width, height = component.getSize()
+    shot(window, f"{width}x{height}+{x}+{y}", path)
+    return int(subprocess.run(["convert", path, "-format", "%k", "info:"], capture_output=True,
+                              text=True, check=True).stdout)
+
+
+def choose_by_double_click(app, section, caption):
+    """A double click on a hit in a section with a picture box loads the topic's picture too."""
+    found = descendant(section, pyatspi.ROLE_LIST, "Найденные темы")
+    row = next(row for row, item in enumerate(found) if item.name.startswith(caption))
+    # Down to the row, which scrolls it into view, from the first, which has the focus.
+    keys(*["Down"] * row)
+    item = found[row]
+    wait_for("the row in view", lambda: item.getState().contains(pyatspi.STATE_FOCUSED))
+    x, y = item.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 5), "click", "--repeat", "2",
+                    "1"], check=True)
+    shown = wait_for("the hit's window", lambda: frame(app, caption))
+    expect("a double click loads the hit's topic",
+           eventually(lambda: folded(IN_SEVERAL_TOPICS) in folded(atspi.pane_text(shown))), True)
+    picture = descendant(shown, pyatspi.ROLE_IMAGE, "Image1")
+    shots = tempfile.mkdtemp()
+    expect("and its picture, in many colours where the box was one",
+           eventually(lambda: colours(x_window(caption), picture, f"{shots}/picture.png") > 8),
+           True)
+    shutil.rmtree(shots)
+    keys("Escape")
+
+
 def check_missing_file(viewer, data):
     content = tempfile.mkdtemp()
     shutil.copytree(data, content, dirs_exist_ok=True)
@@ -170,6 +202,7 @@ def check_missing_file(viewer, data):
            ["Вооруженные силы"] * 3 +
            ["Военные действия", "Глава правительства", "Cannot open file 1.5.txt."])
     expect("and no error box came", x_window("Rossiya"), None)
+    choose_by_double_click(app, section, "Глава правительства")
     end(process)
     shutil.rmtree(content)
 
