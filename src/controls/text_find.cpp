@@ -40,7 +40,7 @@ qsizetype findBackward(QStringView text, QStringView words, qsizetype from) {
 QString foldedForFind(QStringView text) {
     QString result(text.size(), Qt::Uninitialized);
     const FoldingTable& folding = foldingTable();
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    auto* out = reinterpret_cast<char16_t*>(result.data());
     for (const QChar letter : text)
         *out++ = folding[letter.unicode()];
     return result;
