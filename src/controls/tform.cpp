@@ -6,6 +6,7 @@
 #include "controls/menu_bar.h"
 #include "controls/reader_tools.h"
 #include "controls/tlabel.h"
+#include "controls/tmemo.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -36,6 +37,7 @@ void TForm::ReadStoredLayout() {
     applyFontHeights();
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
+    focusPaneFirst();
     if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
         prepareMenuBar(*menu);
     nameReadingPanes(*this);
@@ -93,6 +95,13 @@ void TForm::applyFontHeights() {
 void TForm::sizeLabelsToCaptions() {
     for (TLabel* label : findChildren<TLabel*>())
         label->AdjustBounds();
+}
+
+// The reading pane takes the focus when the window is first active. The tab order is the
+// layout's, a ring: the topics down their column, then the pane, and so on to the first topic.
+void TForm::focusPaneFirst() {
+    if (auto* pane = centralWidget()->findChild<TMemo*>())
+        pane->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::Show() {

@@ -38,6 +38,7 @@ private:
     void applyColor();
     void applyFontHeights();
     void sizeLabelsToCaptions();
+    void focusPaneFirst();
     void moveOntoActiveMonitor();
 
     EventHandler m_onCreate;

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
-// A topic label: its caption on one line, the whole rectangle in the window's colour, chosen by
-// the mouse only. A click is a left press over it and the release still over it; the second
-// press of a double-click is no click.
+// A topic label: its caption on one line, the whole rectangle in the window's colour. A click is
+// a left press over it and the release still over it; the second press of a double-click is no
+// click. The mouse never gives it the focus; the keyboard does, so that a user without a mouse
+// can choose the topic too: Tab reaches it, Up and Down go to the topic above and below, Enter
+// and Space choose it, and a focused label is drawn in the highlight colours.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -15,7 +17,7 @@ public:
     void AdjustBounds();
 
     // What a click does: signals clicked, to which the window binds its OnClick handler.
-    // Assistive technology's press action comes here too.
+    // Assistive technology's press action and the keyboard come here too.
     void Click();
 
 signals:
@@ -25,7 +27,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void focusNeighbour(int step);
+    QList<TLabel*> column() const;
+
     bool m_pressed = false;
 };

@@ -126,8 +126,8 @@ bool isFocusKey(const QKeyEvent& event) {
 } // namespace
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-    // A Tab that finds no other control to take the focus reaches the pane as a key, and the
-    // section windows have no other; it still inserts nothing.
+    // A Tab that finds no other control to take the focus reaches the pane as a key; it still
+    // inserts nothing.
     if (isFocusKey(*event)) {
         event->accept();
         return;

@@ -61,7 +61,7 @@ QPoint spot(const TLabel& label, const QString& name) {
 
 } // namespace
 
-// The topic label: what counts as a click, its size, and that it never takes the focus.
+// The topic label: what counts as a click, its size, and the focus only the keyboard gives it.
 class LabelTest : public QObject {
     Q_OBJECT
 
@@ -146,15 +146,19 @@ private slots:
         QVERIFY(label->height() >= metrics.height());
     }
 
-    void neverTakesTheFocus() {
+    // The mouse leaves the focus where it was; Tab reaches the label, Shift+Tab leaves it.
+    void takesTheFocusFromTheKeyboardOnly() {
         const TApplication application("Rossiya");
         TopicWindow window("Гимн");
         auto* before = new QLineEdit(&window);
         auto* after = new QLineEdit(&window);
         before->move(10, 100);
         after->move(200, 100);
+        window.label->raise();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget::setTabOrder(before, window.label);
+        QWidget::setTabOrder(window.label, after);
         before->setFocus();
 
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
@@ -163,9 +167,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), before);
 
         QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(QApplication::focusWidget(), window.label);
         QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window.label);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), before);
+        QCOMPARE(window.hits, 1);
+    }
+
+    // Enter and Space choose the topic as a click does; other keys do not.
+    void keysThatChoose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("hits");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+Space")
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+    }
+    void keysThatChoose() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, hits);
+        const TApplication application("Rossiya");
+        TopicWindow window("История ");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.label->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
+
+        QCOMPARE(window.hits, hits);
     }
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-// A pane beside the other controls a section window holds, none of which takes the focus.
+// A pane beside the other controls a section window holds.
 struct SectionLikeWindow {
     SectionLikeWindow() {
         window.resize(640, 420);
@@ -75,6 +75,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         SectionLikeWindow section;
+        // With no other control to take the focus, Tab reaches the pane as a key.
+        section.label->setFocusPolicy(Qt::NoFocus);
         const QString text = "Первая строка\r\nВторая строка";
         section.pane->SetText({text});
         QVERIFY(section.shown());

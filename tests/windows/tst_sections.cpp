@@ -353,12 +353,12 @@ private slots:
         QCOMPARE(pane->textCursor().position(), 0);
     }
 
-    void tabInThePaneInsertsNothing_data() {
+    void tabInThePaneInsertsNothingAndReachesTheTopics_data() {
         QTest::addColumn<int>("number");
         for (int number = 2; number <= 5; ++number)
             QTest::addRow("Form%d", number) << number;
     }
-    void tabInThePaneInsertsNothing() {
+    void tabInThePaneInsertsNothingAndReachesTheTopics() {
         QFETCH(int, number);
         const StartedProgram program;
         TForm* form = window(number);
@@ -370,10 +370,107 @@ private slots:
         const int caret = pane->textCursor().position();
 
         QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), labelOf(form, "Label1"));
+        QTest::keyClick(form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
 
         QCOMPARE(pane->Text(), text);
         QCOMPARE(QApplication::focusWidget(), pane);
         QCOMPARE(pane->textCursor().position(), caret);
+    }
+
+    // From the pane, Tab reaches the first topic; Down walks the column, Enter or Space loading
+    // each topic as a click does, and stops at the last; Up walks back.
+    void keyboardWalksEveryTopic_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("key");
+        for (int number = 2; number <= 5; ++number) {
+            QTest::addRow("Form%d Enter", number) << number << int(Qt::Key_Return);
+            QTest::addRow("Form%d Space", number) << number << int(Qt::Key_Space);
+        }
+        QTest::newRow("Form4 keypad Enter") << 4 << int(Qt::Key_Enter);
+    }
+    void keyboardWalksEveryTopic() {
+        QFETCH(int, number);
+        QFETCH(int, key);
+        const StartedProgram program;
+        TForm* form = window(number);
+        QVERIFY(bringUp(form));
+        QCOMPARE(QApplication::focusWidget(), paneOf(form));
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QList<TLabel*> walked;
+
+        for (const Topic& topic : everyTopic()) {
+            if (topic.window != number)
+                continue;
+            if (!walked.isEmpty())
+                QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), labelOf(form, topic.label));
+            QTest::keyClick(form->windowHandle(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(paneOf(form)->Text(), topicText(topic.text));
+            if (!topic.picture.isEmpty())
+                QCOMPARE(pictureOf(form), rgb(topicPicture(topic.picture)));
+            walked.append(labelOf(form, topic.label));
+        }
+        QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), walked.back());
+        for (qsizetype index = walked.size() - 2; index >= 0; --index) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), walked[index]);
+        }
+        QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), walked.front());
+        QCOMPARE(program.boxes.texts(), QStringList());
+    }
+
+    // A key held down repeats; the topic is read once, at the first press.
+    void heldKeyLoadsTheTopicOnce() {
+        const StartedProgram program;
+        QVERIFY(bringUp(Form3));
+        QTest::keyClick(Form3->windowHandle(), Qt::Key_Tab);
+        QTest::keyPress(Form3->windowHandle(), Qt::Key_Return);
+        program.content.write("2.1.txt", windows1251(topicText("changed")));
+
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        QTest::keyRelease(Form3->windowHandle(), Qt::Key_Return);
+
+        QCOMPARE(paneOf(Form3)->Text(), topicText("2.1.txt"));
+    }
+
+    void missingTopicByKeyShowsOneBox() {
+        const StartedProgram program;
+        QVERIFY(bringUp(Form2));
+        program.content.remove("1.2.txt");
+        QTest::keyClick(Form2->windowHandle(), Qt::Key_Tab);
+
+        QTest::keyClick(Form2->windowHandle(), Qt::Key_Return);
+
+        QCOMPARE(program.boxes.texts(), QStringList{"Cannot open file 1.2.txt."});
+        QCOMPARE(paneOf(Form2)->Text(), topicText("1.1.txt"));
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QTRY_COMPARE(QApplication::focusWidget(), labelOf(Form2, "Label1"));
+    }
+
+    // The focused topic is drawn in the highlight colours; the mouse gives no focus.
+    void focusedTopicIsMarked() {
+        const StartedProgram program;
+        QVERIFY(bringUp(Form5));
+        TLabel* topic = labelOf(Form5, "Label1");
+        const QImage unfocused = topic->grab().toImage();
+        clickTopic(Form5, "Label1");
+        QCOMPARE(topic->grab().toImage(), unfocused);
+
+        QTest::keyClick(Form5->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), topic);
+        const QImage focused = topic->grab().toImage();
+
+        int marked = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                marked += focused.pixel(x, y) != unfocused.pixel(x, y);
+        QVERIFY2(marked >= topic->width() * topic->height() / 2,
+                 qPrintable(QString::number(marked)));
     }
 
     void closingHidesAndKeepsTheWindow_data() {
