@@ -23,15 +23,16 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    // Pressing is the only action: the label never takes the focus.
-    QStringList actionNames() const override { return {pressAction()}; }
+    // Pressing chooses the topic; the label takes the focus as from the keyboard.
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     // The click runs from the event loop, as a mouse click would, so that the request returns
     // at once even when the topic brings up an error box.
     void doAction(const QString& name) override {
-        if (name != pressAction())
-            return;
-        QMetaObject::invokeMethod(label(), &TLabel::Click, Qt::QueuedConnection);
+        if (name == pressAction())
+            QMetaObject::invokeMethod(label(), &TLabel::Click, Qt::QueuedConnection);
+        else if (name == setFocusAction())
+            label()->setFocus(Qt::OtherFocusReason);
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

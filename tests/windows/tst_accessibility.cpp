@@ -68,8 +68,8 @@ void readOut(BoxSeen& seen) {
 
 } // namespace
 
-// What assistive technology sees of the real windows: roles, names and texts, and the press
-// action of the topic labels, which chooses the topic as a click does.
+// What assistive technology sees of the real windows: roles, names and texts, and the actions
+// of the topic labels: pressing chooses the topic as a click does, and they take the focus.
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -118,15 +118,16 @@ private slots:
         QCOMPARE(shown->text(QAccessible::Name), name);
     }
 
-    void everyTopicLabelCanBePressedButNeverFocused() {
+    void everyTopicLabelCanBePressedAndFocused() {
         for (QWidget* window : allWindows()) {
             for (TLabel* label : window->findChildren<TLabel*>()) {
                 QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
                 QCOMPARE(shown->role(), QAccessible::StaticText);
                 QCOMPARE(shown->text(QAccessible::Name), label->text().trimmed());
                 QCOMPARE(shown->actionInterface()->actionNames(),
-                         QStringList{QAccessibleActionInterface::pressAction()});
-                QVERIFY(!shown->state().focusable);
+                         (QStringList{QAccessibleActionInterface::pressAction(),
+                                      QAccessibleActionInterface::setFocusAction()}));
+                QVERIFY(shown->state().focusable);
             }
         }
     }
@@ -174,6 +175,21 @@ private slots:
         QTRY_COMPARE(pane->textInterface()->text(0, pane->textInterface()->characterCount()), text);
         if (picture.isValid())
             QCOMPARE(accessible(window, "Image1")->imageInterface()->imageSize(), picture);
+    }
+
+    void aTopicTakesTheFocusAndSaysSo() {
+        Form2->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QAccessibleInterface* topic = accessible("Form2", "Label2");
+        QVERIFY(!topic->state().focused);
+
+        topic->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+
+        QCOMPARE(QApplication::focusWidget(), Form2->findChild<TLabel*>("Label2"));
+        QVERIFY(topic->state().focused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                     ->text(QAccessible::Name),
+                 topic->text(QAccessible::Name));
     }
 
     // The toolkit leaves pop-ups out of the program's windows; the pane's menu is among them
