@@ -1,6 +1,8 @@
 """The viewer from the keyboard alone, with real key events (xdotool) in an X session, read back
-over AT-SPI and from the X server: the focused button's mark, the menu bar reached by F10 and by
-a lone Alt, its arrows, Enter and Esc, and the focus back in the pane afterwards.
+over AT-SPI and from the X server: the focused button's mark, every topic of a section window
+reached by Tab and the arrows and loaded by Enter and Space, the focused topic's mark, the menu
+bar reached by F10 and by a lone Alt, its arrows, Enter and Esc, and the focus back in the pane
+afterwards.
 
 Usage: tst_keyboard.py VIEWER CONTENT_DIRECTORY (run through tools/x-session.sh and dbus-run-session)
 """
@@ -67,6 +69,59 @@ def check_focus_mark(app, shots):
     wait_for("the focus back on the first button", lambda: focused(first))
 
 
+def area_of(node):
+    component = node.queryComponent()
+    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
+    width, height = component.getSize()
+    return f"{width}x{height}+{x}+{y}"
+
+
+def first_line(text):
+    return text.replace("\r", "").split("\n")[0]
+
+
+def topics(section):
+    """The topic labels down their column."""
+    labels = pyatspi.findAllDescendants(section, lambda node: node.getRole() == pyatspi.ROLE_LABEL)
+    return sorted(labels, key=lambda node: node.queryComponent().getPosition(pyatspi.WINDOW_COORDS)[1])
+
+
+def check_topic_walk(section, content, shots):
+    """Tab reaches the first topic, Down each next one; Enter and Space by turns load the topic's
+    text (LabelN reads 1.(N+1).txt); Up walks back and Shift+Tab returns to the pane."""
+    text = pane(section)
+    wait_for("the pane focused", lambda: focused(text))
+    column = topics(section)
+    expect("the armed forces window lists nine topics", len(column), 9)
+    window = x_window("Вооруженные силы")
+    keys("Tab")
+    expect("Tab: the first topic focused", eventually(lambda: focused(column[0])), True)
+    for number, topic in enumerate(column, start=1):
+        if number > 1:
+            keys("Down")
+            expect(f"Down: topic {number} focused", eventually(lambda: focused(topic)), True)
+        key = "Return" if number % 2 else "space"
+        with open(os.path.join(content, f"1.{number + 1}.txt"), encoding="cp1251") as file:
+            expected = first_line(file.read())
+        keys(key)
+        expect(f"{key} on topic {number}: its text in the pane",
+               eventually(lambda: first_line(atspi.pane_text(section)) == expected), True)
+        # The first topic, once it has been drawn focused and once not.
+        if number <= 2:
+            shot(window, area_of(column[0]), f"{shots}/topic-{number}.png")
+    changed = differing_pixels(f"{shots}/topic-1.png", f"{shots}/topic-2.png")
+    # The highlight behind the caption is some thousands of pixels.
+    expect("the focused topic is plainly marked", changed >= 1000, True)
+    keys("Down")
+    expect("Down on the last topic keeps it", eventually(lambda: focused(column[-1])), True)
+    for topic in reversed(column[:-1]):
+        keys("Up")
+        wait_for("Up: the topic above focused", lambda: focused(topic))
+    keys("shift+Tab")
+    expect("Shift+Tab from the first topic: the pane focused",
+           eventually(lambda: focused(text)), True)
+
+
 def check_menu_bar(app, way):
     section = frame(app, "Вооруженные силы")
     text = pane(section)
@@ -93,6 +148,7 @@ def main(viewer, content):
 
     keys("Return")
     section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
+    check_topic_walk(section, content, shots)
     for way in ("F10", "alt"):
         check_menu_bar(app, way)
 
