@@ -6,7 +6,8 @@
 class TPicture;
 
 // A picture box: the picture at its natural size at the top-left corner, clipped to the box,
-// one picture pixel to one device pixel; wherever it does not reach, the window's colour shows.
+// one picture pixel to one pixel of the window's scale; wherever it does not reach, the
+// window's colour shows.
 class TImage : public QWidget {
     Q_OBJECT
 
