@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <span>
@@ -69,9 +70,11 @@ QMargins frameExtents(const QWidget& window) {
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return {};
     const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    // The server counts device pixels; the program places its windows in its own.
+    // The server counts device pixels; the program places its windows in its own. A side is
+    // rounded up: counted short, at a factor between whole ones, it would let a frame run a
+    // device pixel past the screen's edge.
     const qreal ratio = window.devicePixelRatioF();
-    const auto logical = [ratio](uint32_t side) { return qRound(side / ratio); };
+    const auto logical = [ratio](uint32_t side) { return int(std::ceil(side / ratio)); };
     return {logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3])};
 }
 
