@@ -199,12 +199,20 @@ expect_on_screen() { # what window
     expect_equal "$1: the whole frame on the screen" "$inside" yes
 }
 
-# Whether a window's frame stands in the middle of the screen, to a pixel either way.
+# How many device pixels one of the program's pixels may take at most: the density the session
+# gives the toolkit, in whole steps.
+pixel_span() {
+    dpi=$(xrdb -query | sed -n 's/^Xft.dpi:[[:space:]]*//p')
+    echo $(((${dpi:-96} + 95) / 96))
+}
+
+# Whether a window's frame stands in the middle of the screen, to one of the program's pixels
+# either way: the program places its windows by its own pixels.
 is_centred() { # window
-    set -- $(frame_edges "$1") $(screen_size)
+    set -- $(frame_edges "$1") $(screen_size) $((2 * $(pixel_span)))
     off_x=$(($1 + $3 - $5))
     off_y=$(($2 + $4 - $6))
-    [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+    [ "${off_x#-}" -le "$7" ] && [ "${off_y#-}" -le "$7" ]
 }
 
 # Checks that a window comes to the middle of the screen: the program may place it again once
