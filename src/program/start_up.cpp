@@ -5,6 +5,7 @@
 #include "program/entry_routine.h"
 #include "program/largest_window.h"
 #include "program/screen_scale.h"
+#include "program/session_platform.h"
 #include "program/toolkit_language.h"
 #include "shell/application.h"
 #include "shell/desktop_identity.h"
@@ -12,33 +13,43 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <array>
 #include <optional>
 
 namespace {
 
 // Qt takes its screens' factors only as it starts, so where a dense screen is to be held the
-// toolkit is started once more with them; at 100 % nothing is measured. Factors the user has
-// given stand as they are.
-void holdDenseScreens(std::optional<QApplication>& platform, int& argumentCount, char** arguments) {
+// toolkit is to be started once more with them; true where it is. At 100 % nothing is measured.
+// Factors the user has given stand as they are.
+bool holdDenseScreens() {
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS") || !anyScreenScaled())
-        return;
+        return false;
     const std::optional<ScaleSetting> held = heldScale(largestWindow());
-    if (!held)
-        return;
-    platform.reset();
-    qputenv(held->variable, held->value);
-    platform.emplace(argumentCount, arguments);
+    if (held)
+        qputenv(held->variable, held->value);
+    return held.has_value();
 }
 
 } // namespace
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
-    // The toolkit takes options from the command line (-platform, -stylesheet, -style ...);
-    // the viewer reads no argument, so it hands on its name alone.
-    int argumentCount = 1;
-    char* arguments[] = {programName, nullptr};
-    std::optional<QApplication> platform(std::in_place, argumentCount, arguments);
-    holdDenseScreens(platform, argumentCount, arguments);
+    // The toolkit takes options from the command line (-platform, -stylesheet, -style ...) and
+    // takes them out of it; the viewer reads no argument, so it hands on its name alone, and the
+    // platform where it picks one for the session.
+    QByteArray platformOption = "-platform";
+    QByteArray platform = chosenPlatform(sessionDisplays());
+    int argumentCount = 0;
+    std::array<char*, 4> arguments{};
+    std::optional<QApplication> toolkit;
+    const auto startToolkit = [&] {
+        toolkit.reset();
+        arguments = {programName, platformOption.data(), platform.data(), nullptr};
+        argumentCount = platform.isEmpty() ? 1 : 3;
+        toolkit.emplace(argumentCount, arguments.data());
+    };
+    startToolkit();
+    if (holdDenseScreens())
+        startToolkit();
     installApplicationStyle();
     QTranslator russian;
     speakRussian(russian);
