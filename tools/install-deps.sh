@@ -17,11 +17,12 @@ run="cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-libe
 # and the tools that read and set the root window.
 session="xvfb openbox x11-utils x11-xserver-utils"
 # The real windows under each of three window managers, driven by xdotool, the focus mark read
-# with ImageMagick; what a screen reader reads, over a D-Bus session bus; the Debian package, made
-# the Debian way from a copy of the git tree's files, checked by lintian, its desktop entry and
+# with ImageMagick; what a screen reader reads, over a D-Bus session bus; a GNOME session on
+# Wayland, with and without XWayland, and Qt's Wayland platform; the Debian package, made the
+# Debian way from a copy of the git tree's files, checked by lintian, its desktop entry and
 # AppStream metainfo validated; every file's licence checked with reuse.
-test="$session xfwm4 metacity xdotool imagemagick dbus at-spi2-core python3-pyatspi dpkg-dev
-    debhelper git lintian desktop-file-utils appstream reuse"
+test="$session xfwm4 metacity xdotool imagemagick dbus at-spi2-core python3-pyatspi mutter
+    xwayland qt6-wayland dpkg-dev debhelper git lintian desktop-file-utils appstream reuse"
 # Google Benchmark, and ImageMagick for the pictures the benchmarks read; start-up is timed in an
 # X session, watching the window's drawing through the DAMAGE extension.
 bench="$session pkg-config libbenchmark-dev libxcb-damage0-dev imagemagick"

@@ -44,7 +44,7 @@ check_section() { # main button_x caption corner
     expect_equal "$3: frame corner" "$(frame_corner "$section")" "$4"
     expect_dialog_border "$3" "$section"
     expect_contains "$3: off the taskbar" "$(property "$section" _NET_WM_STATE)" SKIP_TASKBAR
-    press_in "$section" alt+F4
+    press_for_window_manager "$section" alt+F4
     expect_eventually "$3: hidden by Alt+F4" is_not_shown "$3"
     expect_equal "$3: Alt+F4 leaves the program running" "$(kill -0 "$viewer_pid" && echo yes)" yes
 }
@@ -88,7 +88,7 @@ $sections
 END
 check_about_box "$main"
 check_main_window_comes_to_front "$main"
-press_in "$main" alt+F4
+press_for_window_manager "$main" alt+F4
 expect_exit_status_zero "Alt+F4 on the main window ends the program with status 0"
 
 # Content without the map and the first armed-forces topic: error boxes, modal for the program.
@@ -121,7 +121,7 @@ click "$main" 432 "$button_row"
 visible_window "Глава правительства" >/dev/null
 expect_equal "a click on the main window under an error box does nothing" \
     "$(is_shown "Военные действия" && echo shown || echo not shown)" "not shown"
-press_in "$main" alt+F4
+press_for_window_manager "$main" alt+F4
 expect_exit_status_zero "the program ends with status 0 after error boxes"
 
 summary

@@ -158,10 +158,17 @@ press_in() { # window keys
     xdotool key --clearmodifiers "$2"
 }
 
+# A key for the window manager. A Wayland compositor reads its input from the server it is
+# nested in, not from XWayland's.
+press_for_window_manager() { # window keys
+    wait_until "window $1 activated" activated "$1"
+    DISPLAY=${ROSSIYA_HOST_DISPLAY:-$DISPLAY} xdotool key --clearmodifiers "$2"
+}
+
 # A section window closed by Alt+F4, waited for until it is gone: it may cover what is clicked
 # next.
 close_section() { # window
-    press_in "$1" alt+F4
+    press_for_window_manager "$1" alt+F4
     wait_until "window $1 closed" is_not_viewable "$1"
 }
 

@@ -1,0 +1,42 @@
+"""The viewer in a Wayland session without an X display (run it through tools/wayland-session.sh
+--no-x11): it runs as a Wayland client, silently, and is read and driven over AT-SPI, since no X
+tool reaches a Wayland window: the main window, a section window shown by its button and by
+another section's menu, a topic loaded, and the exit menu item ending it with status 0.
+
+Usage: tst_wayland_native.py VIEWER CONTENT_DIRECTORY
+"""
+
+import os
+import subprocess
+import sys
+
+import pyatspi
+
+import tst_atspi as atspi
+from tst_atspi import descendant, eventually, expect, frame, press, wait_for
+
+
+def main(viewer, content):
+    expect("the session has no X display", "DISPLAY" in os.environ, False)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([viewer], cwd=content, env=environment,
+                               stderr=subprocess.PIPE, text=True)
+    app = wait_for("the viewer on the accessibility bus", atspi.application)
+    main_window = wait_for("the main window", lambda: frame(app, "Российская Федерация"))
+    press(descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, "Вооруженные силы"))
+    section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
+    press(descendant(section, pyatspi.ROLE_LABEL, "История"))
+    expect("a topic loads its text",
+           eventually(lambda: atspi.pane_text(section).startswith("История")), True)
+    press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Войны"))
+    wait_for("the military actions window", lambda: frame(app, "Военные действия"))
+    wars = frame(app, "Военные действия")
+    press(descendant(wars, pyatspi.ROLE_MENU_ITEM, "Выход"))
+    expect("Выход ends the program with status 0", process.wait(timeout=10), 0)
+    expect("nothing on the error output", process.stderr.read(), "")
+    print(f"{atspi.passes} passed, {atspi.failures} failed")
+    return 0 if atspi.failures == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
