@@ -37,6 +37,13 @@ protected:
     }
 };
 
+// A Wayland compositor places every window itself and tells a client nothing of where: there
+// the box names the window the user works in as its parent, so that the compositor puts it over
+// that window. On X the program places the box, which belongs to no window of its own.
+QWidget* parentOnWayland(QWidget* active) {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? active : nullptr;
+}
+
 // In the middle of the monitor that holds the program's active window, or of the primary one
 // before any window is shown. The toolkit settles the box's size only as it shows it, and places
 // it before that, so the box is placed here as it is shown, by the frame it is expected to get,
@@ -44,8 +51,8 @@ protected:
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                      const QWidget* active)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok),
+                      QWidget* active)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, parentOnWayland(active)),
           m_monitor(active ? active->screen() : QGuiApplication::primaryScreen()) {}
 
 protected:

@@ -1,7 +1,8 @@
 """The viewer in a Wayland session without an X display (run it through tools/wayland-session.sh
 --no-x11): it runs as a Wayland client, silently, and is read and driven over AT-SPI, since no X
 tool reaches a Wayland window: the main window, a section window shown by its button and by
-another section's menu, a topic loaded, and the exit menu item ending it with status 0.
+another section's menu, a topic loaded, the about box opened and closed, and the exit menu item
+ending it with status 0.
 
 Usage: tst_wayland_native.py VIEWER CONTENT_DIRECTORY
 """
@@ -16,6 +17,19 @@ import tst_atspi as atspi
 from tst_atspi import descendant, eventually, expect, frame, press, wait_for
 
 
+def check_about_box(app):
+    """The about box of the active section window, opened from the keyboard (a press over AT-SPI
+    would wait for the modal box to close) and closed by its button."""
+    # The keys go to the compositor's own X server, which hands them to the active window.
+    subprocess.run(["xdotool", "key", "F10", "Right", "Return"], check=True,
+                   env=dict(os.environ, DISPLAY=os.environ["ROSSIYA_HOST_DISPLAY"]))
+    box = wait_for("the about box", lambda: next(
+        (node for node in app if node.name == "Rossiya"), None))
+    press(pyatspi.findDescendant(box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+    expect("the about box closed by its button",
+           eventually(lambda: not any(node.name == "Rossiya" for node in app)), True)
+
+
 def main(viewer, content):
     expect("the session has no X display", "DISPLAY" in os.environ, False)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -28,6 +42,7 @@ def main(viewer, content):
     press(descendant(section, pyatspi.ROLE_LABEL, "История"))
     expect("a topic loads its text",
            eventually(lambda: atspi.pane_text(section).startswith("История")), True)
+    check_about_box(app)
     press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Войны"))
     wait_for("the military actions window", lambda: frame(app, "Военные действия"))
     wars = frame(app, "Военные действия")
