@@ -1,8 +1,9 @@
 // A whole text load into a reading pane against what the toolkit alone spends on it: setting the
 // already decoded text on the same pane. Both alternate two 8 MiB texts, so that the pane really
 // changes every time. Then the worst texts the pane takes, each at the capacity, from the click
-// to the text shown, also in a pane whose text is at its largest size. Usage: bench_memo <inputs
-// directory> [benchmark options]; the texts are text-a.txt and text-b.txt there.
+// to the text shown, and from Ctrl+End and Ctrl+A in it to the pane repainted, also in a pane
+// whose text is at its largest size. Usage: bench_memo <inputs directory> [benchmark options];
+// the texts are text-a.txt and text-b.txt there.
 #include "content/text_file.h"
 #include "controls/text_zoom.h"
 #include "controls/tmemo.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -72,15 +74,27 @@ void setPlainTextUpdatesOff(benchmark::State& state) {
     }
 }
 
+std::size_t costOf(const QByteArray& text) {
+    std::size_t cost = 0;
+    for (const char byte : text)
+        cost += byteCost(byte);
+    return cost;
+}
+
 // Lines of the longest length, made of a unit over and over, to as many bytes and lines as the
 // pane takes.
 QByteArray linesOf(const QByteArray& unit, std::size_t lineLength) {
     const TextCapacity& capacity = kPaneCapacity;
-    QByteArray line = unit.repeated(qsizetype(lineLength / unit.size()));
+    QByteArray line = unit.repeated(qsizetype(lineLength / costOf(unit)));
     line += "\r\n";
-    const std::size_t lines =
-        std::min(capacity.lines - 1, capacity.bytes / std::size_t(line.size()));
+    const std::size_t lines = std::min(capacity.lines - 1, capacity.bytes / costOf(line));
     return line.repeated(qsizetype(lines));
+}
+
+// The longest lines of the longest runs of one byte, a blank between them.
+QByteArray runsOf(char byte) {
+    const QByteArray run(qsizetype(kPaneCapacity.unbreakableRun / byteCost(byte)), byte);
+    return linesOf(run + " ", kPaneCapacity.lineLength);
 }
 
 QByteArray prose() {
@@ -104,6 +118,19 @@ const WorstText kWorstTexts[] = {
     {"line feeds only", [] { return QByteArray(qsizetype(kPaneCapacity.lines - 1), '\n'); }},
     {"short words, longest lines", [] { return linesOf("ab ", kPaneCapacity.lineLength); }},
     {"prose", prose},
+    // Every class of byte in the longest runs: the letters the bounds were set by, a wide one,
+    // the control characters, the form feed and the Windows-1251 bytes with no glyph of their own.
+    {"runs of а", [] { return runsOf('\xe0'); }},
+    {"runs of Щ", [] { return runsOf('\xd9'); }},
+    {"runs of 0x01", [] { return runsOf('\x01'); }},
+    {"runs of 0x0B", [] { return runsOf('\x0b'); }},
+    {"runs of 0x0C", [] { return runsOf('\x0c'); }},
+    {"runs of 0x1F", [] { return runsOf('\x1f'); }},
+    {"runs of 0x7F", [] { return runsOf('\x7f'); }},
+    {"runs of 0x85", [] { return runsOf('\x85'); }},
+    {"runs of 0x98", [] { return runsOf('\x98'); }},
+    {"runs of 0xA0", [] { return runsOf('\xa0'); }},
+    {"runs of 0xAD", [] { return runsOf('\xad'); }},
 };
 
 // From the click to the text shown: the load, with its repaint, of a text that differs from the
@@ -116,6 +143,22 @@ void loadWorstText(benchmark::State& state, TMemo& (*target)(), const QString& n
         memo.clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+    }
+}
+
+// A key pressed in the pane just loaded with the text, to the pane repainted.
+void pressInWorstText(benchmark::State& state, TMemo& (*target)(), const QString& name,
+                      Qt::Key key) {
+    TMemo& memo = target();
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.clear();
+        QCoreApplication::processEvents();
+        memo.Lines->LoadFromFile(name.toStdString());
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(&memo, &press);
+        memo.repaint();
     }
 }
 
@@ -134,12 +177,20 @@ void registerWorstTexts(const QTemporaryDir& directory) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text.make()) < 0)
             std::abort();
-        for (const PaneKind& kind : kPaneKinds)
-            benchmark::RegisterBenchmark((kind.prefix + text.name).c_str(), loadWorstText,
-                                         kind.pane, path)
+        for (const PaneKind& kind : kPaneKinds) {
+            const std::string name = kind.prefix + text.name;
+            benchmark::RegisterBenchmark(name.c_str(), loadWorstText, kind.pane, path)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->Iterations(3);
+            for (const auto& [key, keyName] :
+                 {std::pair{Qt::Key_End, "/ctrl+end"}, std::pair{Qt::Key_A, "/ctrl+a"}})
+                benchmark::RegisterBenchmark((name + keyName).c_str(), pressInWorstText, kind.pane,
+                                             path, key)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->Iterations(3);
+        }
     }
 }
 

@@ -62,7 +62,7 @@ void checkDecoded(std::string_view shown, const QString& decoded) {
 }
 
 // What a pane's capacity is measured by, counted the plain way on the normalised text, in which
-// every CR is followed by its LF.
+// every CR is followed by its LF; each byte shown counts as its cost.
 void checkExtent(std::string_view beforeNul, std::string_view rest, std::size_t normalizedSize) {
     const std::string shown = normalizeLineBreaks(beforeNul);
     TextExtent expected{.bytes = normalizedSize, .lines = 1};
@@ -75,8 +75,10 @@ void checkExtent(std::string_view beforeNul, std::string_view rest, std::size_t 
             line = run = 0;
             continue;
         }
-        ++line;
-        run = shown[i] == ' ' || shown[i] == '\t' ? 0 : run + 1;
+        const std::size_t cost = byteCost(shown[i]);
+        expected.bytes += cost - 1;
+        line += cost;
+        run = shown[i] == ' ' || shown[i] == '\t' ? 0 : run + cost;
         expected.longestLine = std::max(expected.longestLine, line);
         expected.longestRun = std::max(expected.longestRun, run);
     }

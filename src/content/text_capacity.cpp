@@ -18,7 +18,8 @@ namespace {
 struct Tally {
     std::size_t carriageReturns = 0;
     std::size_t lineFeeds = 0;
-    std::size_t pairs = 0; // CR LF, counted once in each of the two above
+    std::size_t pairs = 0;     // CR LF, counted once in each of the two above
+    std::size_t extraCost = 0; // what the costly bytes count beyond one each
     bool afterCarriageReturn = false;
     std::size_t line = 0;
     std::size_t run = 0;
@@ -33,8 +34,10 @@ struct Tally {
         lineFeeds += lineFeed;
         pairs += lineFeed && afterCarriageReturn;
         afterCarriageReturn = carriageReturn;
-        line = lineBreak ? 0 : line + 1;
-        run = lineBreak || byte == ' ' || byte == '\t' ? 0 : run + 1;
+        const std::size_t cost = byteCost(byte);
+        extraCost += cost - 1;
+        line = lineBreak ? 0 : line + cost;
+        run = lineBreak || byte == ' ' || byte == '\t' ? 0 : run + cost;
         longestLine = std::max(longestLine, line);
         longestRun = std::max(longestRun, run);
     }
@@ -84,8 +87,18 @@ void countLineBreaks(Tally& tally, unsigned carriageReturns, unsigned lineFeeds)
     tally.afterCarriageReturn = (carriageReturns >> 15) != 0;
 }
 
+// Which of 16 bytes count for more than one letter (byteCost): control characters but tab and
+// line breaks, 0x98 and the soft hyphen.
+unsigned costlyBytes(__m128i bytes) {
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1f)), bytes);
+    const unsigned plain = maskOf(bytes, '\t') | maskOf(bytes, '\r') | maskOf(bytes, '\n');
+    return (static_cast<unsigned>(_mm_movemask_epi8(controls)) & ~plain) | maskOf(bytes, 0x7f) |
+           maskOf(bytes, static_cast<char>(0x98)) | maskOf(bytes, static_cast<char>(0xad));
+}
+
 // Takes 16 bytes at a time: a text of words has a blank every few bytes, which a byte at a time
-// would mispredict at every one.
+// would mispredict at every one. A block with a costly byte, rare in any text, goes a byte at a
+// time.
 std::size_t takeBlocks(Tally& tally, std::string_view text) {
     // Kept apart from the tally so that they stay in registers.
     std::size_t line = tally.line, longestLine = tally.longestLine;
@@ -93,6 +106,17 @@ std::size_t takeBlocks(Tally& tally, std::string_view text) {
     std::size_t at = 0;
     for (; at + 16 <= text.size(); at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (costlyBytes(bytes) != 0) {
+            // The pieces in progress may be longer than the longest seen, which a block with
+            // no end in it leaves as it was.
+            tally.line = line, tally.longestLine = std::max(longestLine, line);
+            tally.run = run, tally.longestRun = std::max(longestRun, run);
+            for (const char byte : text.substr(at, 16))
+                tally.take(byte);
+            line = tally.line, longestLine = tally.longestLine;
+            run = tally.run, longestRun = tally.longestRun;
+            continue;
+        }
         const unsigned carriageReturns = maskOf(bytes, '\r');
         const unsigned lineFeeds = maskOf(bytes, '\n');
         const unsigned lineBreaks = carriageReturns | lineFeeds;
@@ -136,7 +160,9 @@ std::size_t normalizedLength(std::string_view text, const Tally& tally) {
 
 TextExtent measureText(std::string_view shown, std::string_view rest) {
     const Tally tally = tallied(shown);
-    return {.bytes = normalizedLength(shown, tally) + normalizedLength(rest, tallied(rest)),
+    // What follows the NUL is never laid out: its bytes count as one each.
+    return {.bytes = normalizedLength(shown, tally) + tally.extraCost +
+                     normalizedLength(rest, tallied(rest)),
             .lines = 1 + tally.carriageReturns + tally.lineFeeds - tally.pairs,
             .longestLine = std::max(tally.longestLine, tally.line),
             .longestRun = std::max(tally.longestRun, tally.run)};

@@ -27,6 +27,30 @@ QByteArray words(std::size_t length) {
     return repeatedTo("ab ", length);
 }
 
+// Bytes of every class the pane lays out at its own cost, with a letter and a wide one.
+const char kByteClasses[] = {'\xe0', '\xd9', '\x01', '\x0b', '\x0c', '\x1f',
+                             '\x7f', '\x85', '\x98', '\xa0', '\xad'};
+
+// The longest run of a byte that the capacity takes.
+QByteArray longestRunOf(char byte) {
+    return QByteArray(qsizetype(capacity.unbreakableRun / byteCost(byte)), byte);
+}
+
+// Lines of the longest runs of a byte, a blank after each, to the longest line and then to the
+// most bytes the capacity takes, as the benchmark's worst texts are.
+QByteArray worstTextOf(char byte) {
+    const QByteArray run = longestRunOf(byte) + " ";
+    const std::size_t runCost = std::size_t(run.size() - 1) * byteCost(byte) + 1;
+    QByteArray line = run.repeated(qsizetype(capacity.lineLength / runCost)) + "\r\n";
+    const std::size_t lineCost =
+        std::size_t(line.size()) + std::size_t(line.count(byte)) * (byteCost(byte) - 1);
+    return line.repeated(qsizetype(std::min(capacity.lines - 1, capacity.bytes / lineCost)));
+}
+
+QString hex(char byte) {
+    return QString("0x%1").arg(uint(static_cast<unsigned char>(byte)), 2, 16, QChar('0'));
+}
+
 } // namespace
 
 // How much text a reading pane takes: bytes after line breaks are made CR LF, lines, the length
@@ -63,9 +87,35 @@ private slots:
         QTest::newRow("run: over, then a line break")
             << QByteArray(qsizetype(capacity.unbreakableRun) + 16, '\xe9') + "\r\n"
             << false;
+        // The run ends in a block that is counted a byte at a time for its control character.
+        QTest::newRow("run: over, ended beside a control character")
+            << QByteArray(qsizetype(capacity.unbreakableRun) + 1, '\xe9') + " \x01" << false;
         QTest::newRow("run: a tab breaks it") << run + "\t" + run << true;
         QTest::newRow("run: a line break ends it") << run + "\r" + run << true;
         QTest::newRow("run: only what is shown counts") << run + QByteArray(1, '\0') + run << true;
+
+        // Each byte counts for what the pane spends on it, in every place of a 16-byte block.
+        for (const char byte : kByteClasses) {
+            const QString name = hex(byte);
+            const QByteArray longest = longestRunOf(byte);
+            for (const QByteArray& before : {QByteArray("ab "), QByteArray(10, ' ')}) {
+                const QString place = QString(" after %1 bytes").arg(before.size());
+                QTest::addRow("%s: longest run%s", qPrintable(name), qPrintable(place))
+                    << before + longest + " ab" << true;
+                QTest::addRow("%s: run one over%s", qPrintable(name), qPrintable(place))
+                    << before + longest + byte + " ab" << false;
+            }
+            QTest::addRow("%s: the worst text", qPrintable(name)) << worstTextOf(byte) << true;
+            // In place of a letter of a text or a line exactly at its bound, it is over unless
+            // it counts as one letter.
+            const bool countsAsALetter = byteCost(byte) == 1;
+            QTest::addRow("%s: in a text at the byte bound", qPrintable(name))
+                << fullText("\r\n").replace(5, 1, QByteArray(1, byte)) << countsAsALetter;
+            QTest::addRow("%s: in a line at its bound", qPrintable(name))
+                << QByteArray(words(capacity.lineLength) + "\r\n")
+                       .replace(0, 1, QByteArray(1, byte))
+                << countsAsALetter;
+        }
     }
     void bounds() {
         QFETCH(QByteArray, text);
