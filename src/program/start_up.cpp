@@ -5,6 +5,7 @@
 #include "program/entry_routine.h"
 #include "program/largest_window.h"
 #include "program/screen_scale.h"
+#include "program/session_bus.h"
 #include "program/session_platform.h"
 #include "program/toolkit_language.h"
 #include "shell/application.h"
@@ -33,6 +34,8 @@ bool holdDenseScreens() {
 } // namespace
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
+    SessionEnd::endAtOnceUntilLoopRuns();
+    hideSilentSessionBus();
     // The toolkit takes options from the command line (-platform, -stylesheet, -style ...) and
     // takes them out of it; the viewer reads no argument, so it hands on its name alone, and the
     // platform where it picks one for the session.

@@ -4,6 +4,8 @@
 #include "shell/application.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -17,7 +19,19 @@ constexpr int kSessionSignals[] = {SIGTERM, SIGHUP};
 // The pipe's two ends: the handler writes, the loop reads. One process has one of them.
 int sessionPipe[2] = {-1, -1};
 
+// Whether a message loop has run since the handlers were put in place, and whether a notice
+// waits in the pipe for one. Any thread may take the signal.
+std::atomic<bool> loopHasRun = false;
+std::atomic<bool> noticeWaits = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 void noteSessionEnd(int) {
+    // Only a message loop reads the pipe. Before the first one runs (start-up), or while the main
+    // thread keeps an earlier notice waiting, the program is ended here, with the status it
+    // always ends with: nothing is saved, so there is nothing to wait for.
+    if (!loopHasRun || noticeWaits)
+        ::_exit(0);
+    noticeWaits = true;
     const int savedErrno = errno;
     const char byte = 1;
     // A full pipe already holds a notice, so a failed write loses nothing.
@@ -36,16 +50,23 @@ void handleSessionSignals(void (*handler)(int)) {
 
 } // namespace
 
+void SessionEnd::endAtOnceUntilLoopRuns() {
+    handleSessionSignals(noteSessionEnd);
+}
+
 SessionEnd::SessionEnd(TApplication& application) : m_application(application) {
     if (::pipe2(sessionPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         raiseLastOSError(errno);
     m_notifier = std::make_unique<QSocketNotifier>(sessionPipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SessionEnd::endProgram);
+    QTimer::singleShot(0, this, [] { loopHasRun = true; });
     handleSessionSignals(noteSessionEnd);
 }
 
 SessionEnd::~SessionEnd() {
     handleSessionSignals(SIG_DFL);
+    loopHasRun = false;
+    noticeWaits = false;
     m_notifier.reset();
     for (int& end : sessionPipe)
         ::close(std::exchange(end, -1));
@@ -55,5 +76,6 @@ void SessionEnd::endProgram() {
     char notices[16];
     while (::read(sessionPipe[0], notices, sizeof notices) > 0) {
     }
+    noticeWaits = false;
     m_application.Terminate();
 }

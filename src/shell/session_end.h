@@ -9,9 +9,15 @@ class TApplication;
 // The end of the user's session reaches a program on Linux as a signal: SIGTERM at logout or
 // shutdown, SIGHUP when its session or terminal goes. While this object lives, either ends the
 // program as Terminate does, with status 0 and every window destroyed in order. The handler
-// only writes a byte to a pipe; the message loop reads it and calls Terminate.
+// only writes a byte to a pipe; the message loop reads it and calls Terminate. A signal that no
+// loop can take, because none has run yet or the last notice still waits, ends the process at
+// once with status 0.
 class SessionEnd : public QObject {
 public:
+    // From now until a session end is in place and a message loop has run, either signal ends
+    // the process at once with status 0, rather than by default with 128 and its number.
+    static void endAtOnceUntilLoopRuns();
+
     explicit SessionEnd(TApplication& application);
     ~SessionEnd() override;
 

@@ -4,6 +4,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,16 +38,50 @@ struct ContentCopy {
     QTemporaryDir directory;
 };
 
-// The viewer started in a content directory, then ended by a signal once it can take one.
-int endedBySignal(const QString& directory, const QStringList& arguments, int signal) {
+// A session bus that takes connections and never answers, as a stopped daemon does: the socket
+// listens, so the kernel takes every connection, but nothing accepts or reads them.
+struct SilentBus {
+    SilentBus() {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(directory.filePath("bus"));
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        listening =
+            ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(socket, 16) == 0;
+        this->address = "unix:path=" + QString::fromLocal8Bit(path);
+    }
+    ~SilentBus() { ::close(socket); }
+    SilentBus(const SilentBus&) = delete;
+    SilentBus& operator=(const SilentBus&) = delete;
+
+    QTemporaryDir directory;
+    int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool listening = false;
+    QString address;
+
+    // Whether someone has connected and waits for an answer.
+    bool hasCaller() const {
+        pollfd caller{socket, POLLIN, 0};
+        return ::poll(&caller, 1, 0) == 1;
+    }
+};
+
+// The viewer started in a content directory, then ended by a signal once isReady says it can
+// take one.
+int endedBySignal(
+    const QString& directory, const QStringList& arguments, int signal,
+    const std::function<bool(qint64)>& isReady = catchesSessionSignals,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess viewer;
+    viewer.setProcessEnvironment(environment);
     viewer.setWorkingDirectory(directory);
     viewer.setProcessChannelMode(QProcess::ForwardedChannels);
     viewer.start(ROSSIYA_VIEWER, arguments);
     if (!viewer.waitForStarted())
         return -1;
     // Until then the signal would end it the default way, with 128 + its number.
-    for (int tries = 0; !catchesSessionSignals(viewer.processId()); ++tries) {
+    for (int tries = 0; !isReady(viewer.processId()); ++tries) {
         if (tries == 1000 || viewer.waitForFinished(10))
             return -2; // it ended, or never got that far
     }
@@ -75,6 +115,19 @@ private slots:
         QFETCH(int, signal);
         const ContentCopy content;
         QCOMPARE(endedBySignal(content.directory.path(), arguments, signal), 0);
+    }
+
+    // The viewer asks the session bus at start-up, before any message loop runs; a signal while
+    // it waits for a bus that never answers still ends it, with status 0.
+    void sessionEndWhileStartUpWaitsForASilentBus() {
+        const ContentCopy content;
+        const SilentBus bus;
+        QVERIFY(bus.listening);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        const auto waitsForTheBus = [&bus](qint64) { return bus.hasCaller(); };
+        QCOMPARE(endedBySignal(content.directory.path(), {}, SIGTERM, waitsForTheBus, environment),
+                 0);
     }
 
     // The loader looks for libraries in the current directory when a run path has an empty or
