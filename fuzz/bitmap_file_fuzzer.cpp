@@ -28,13 +28,23 @@ struct Outcome {
     std::string failure;
 };
 
-// Row by row, up to the last pixel: the padding after it is not the reader's to write.
+// Up to the last pixel of each row: the padding after it is not the reader's to write. The
+// whole buffers are compared first, in one call, since a row at a time costs more than the
+// read itself for a picture of millions of narrow rows; only buffers that differ are looked at
+// row by row.
 bool samePicture(const QImage& a, const QImage& b) {
-    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable())
+    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable() ||
+        a.bytesPerLine() != b.bytesPerLine())
         return false;
+    const auto stride = static_cast<std::size_t>(a.bytesPerLine());
+    const auto bytes = stride * static_cast<std::size_t>(a.height());
+    if (bytes == 0 || std::memcmp(a.constBits(), b.constBits(), bytes) == 0)
+        return true;
     const auto used = (static_cast<std::size_t>(a.width()) * a.depth() + 7) / 8;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), used) != 0)
+    if (used == stride)
+        return false;
+    for (std::size_t row = 0; row < bytes; row += stride)
+        if (std::memcmp(a.constBits() + row, b.constBits() + row, used) != 0)
             return false;
     return true;
 }
