@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
+#if defined(__SSE2__) && !defined(ROSSIYA_PORTABLE)
+#include <emmintrin.h>
 #endif
 
 bool TextExtent::fitsIn(const TextCapacity& capacity) const {
@@ -43,7 +43,7 @@ struct Tally {
     }
 };
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ROSSIYA_PORTABLE)
 
 // The longest piece between two ends inside a block of 16 bytes, its ends marked one bit a byte.
 std::size_t longestInside(unsigned ends) {

@@ -3,10 +3,10 @@
 #include "content/line_breaks.h"
 
 #include <array>
-#include <cstdint>
+#include <bit>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
+#if defined(__SSE2__) && !defined(ROSSIYA_PORTABLE)
+#include <emmintrin.h>
 #endif
 
 namespace {
@@ -39,7 +39,7 @@ constexpr std::array<char16_t, 256> kTable = [] {
     return table;
 }();
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ROSSIYA_PORTABLE)
 
 constexpr std::size_t kBlock = 16;
 
@@ -68,147 +68,45 @@ unsigned upperHalfBytes(__m128i bytes) {
 
 // What one block of bytes holds besides ASCII and letters, one bit a byte.
 struct BlockMarks {
-    std::uint64_t breaks;
-    std::uint64_t upperHalf;
+    unsigned breaks;
+    unsigned upperHalf;
 };
 
 // Decodes and marks the sixteen bytes at in.
-struct NarrowBlocks {
-    static constexpr std::size_t kSize = kBlock;
-    BlockMarks operator()(const unsigned char* in, char16_t* out) const {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        decodeAsLettersOrAscii(bytes, out);
-        return {bytesEqualTo(bytes, '\r') | bytesEqualTo(bytes, '\n'), upperHalfBytes(bytes)};
-    }
-};
+BlockMarks decodeBlock(const unsigned char* in, char16_t* out) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    decodeAsLettersOrAscii(bytes, out);
+    return {bytesEqualTo(bytes, '\r') | bytesEqualTo(bytes, '\n'), upperHalfBytes(bytes)};
+}
 
 // Puts right from the table the bytes of a block that are neither ASCII nor letters, up to its
 // first line break when asked to stop there; returns where that break is, or 0 for none.
 template <bool kStopAtLineBreak>
 std::size_t putRight(const unsigned char* in, char16_t* out, BlockMarks marks) {
-    const std::uint64_t breaks = kStopAtLineBreak ? marks.breaks : 0;
-    const std::uint64_t beforeBreak = breaks != 0 ? (breaks & (0 - breaks)) - 1 : ~std::uint64_t{0};
-    for (std::uint64_t others = marks.upperHalf & beforeBreak; others != 0; others &= others - 1) {
-        const auto at = static_cast<std::size_t>(__builtin_ctzll(others));
+    const unsigned breaks = kStopAtLineBreak ? marks.breaks : 0;
+    const unsigned beforeBreak = breaks != 0 ? (breaks & (0 - breaks)) - 1 : ~0u;
+    for (unsigned others = marks.upperHalf & beforeBreak; others != 0; others &= others - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(others));
         out[at] = kTable[in[at]];
     }
-    return breaks != 0 ? static_cast<std::size_t>(__builtin_ctzll(breaks)) : 0;
+    return breaks != 0 ? static_cast<std::size_t>(std::countr_zero(breaks)) : 0;
 }
 
 // Decodes a block at a time while more than a block is left, up to the first line break when
 // asked to stop there, and returns how many bytes it decoded. Text is nearly all ASCII and
 // letters, so each block is decoded as such and its few other bytes put right from the table.
 // A block is written whole even where a line break cuts it short: out must have room for it.
-template <bool kStopAtLineBreak, typename Blocks>
-[[gnu::always_inline]] inline std::size_t decodeBlocksOf(const unsigned char* in, std::size_t count,
-                                                         char16_t* out, const Blocks& blocks) {
+// The bytes after the blocks, and every byte where SSE2 is not there, go through the table.
+template <bool kStopAtLineBreak>
+std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
     std::size_t done = 0;
-    for (; count - done > Blocks::kSize; done += Blocks::kSize) {
-        const BlockMarks marks = blocks(in + done, out + done);
+    for (; count - done > kBlock; done += kBlock) {
+        const BlockMarks marks = decodeBlock(in + done, out + done);
         const std::size_t lineBreak = putRight<kStopAtLineBreak>(in + done, out + done, marks);
         if (kStopAtLineBreak && marks.breaks != 0)
             return done + lineBreak;
     }
     return done;
-}
-
-// One bit a byte.
-[[gnu::target("avx2")]] std::uint32_t mask(__m256i equal) {
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(equal));
-}
-
-// Thirty-two bytes at a time where the processor has AVX2, as nearly every one running this does.
-struct WideBlocks {
-    static constexpr std::size_t kSize = 2 * kBlock;
-    [[gnu::target("avx2")]] BlockMarks operator()(const unsigned char* in, char16_t* out) const {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
-        for (std::size_t half = 0; half < 2; ++half) {
-            const __m256i wide = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + half * kBlock)));
-            const __m256i letters = _mm256_cmpgt_epi16(wide, _mm256_set1_epi16(kFirstLetter - 1));
-            const __m256i decoded =
-                _mm256_add_epi16(wide, _mm256_and_si256(letters, _mm256_set1_epi16(kLetterOffset)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + half * kBlock), decoded);
-        }
-        const __m256i top = _mm256_and_si256(bytes, _mm256_set1_epi8(static_cast<char>(0xC0)));
-        return {mask(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')),
-                                     _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')))),
-                mask(_mm256_cmpeq_epi8(top, _mm256_set1_epi8(static_cast<char>(0x80))))};
-    }
-};
-
-// Sixty-four bytes at a time where the processor has AVX-512BW. There the bytes 0x80..0xBF are
-// looked up in the block too, from the table's two halves of 32 characters: put right one by
-// one, they cost a mispredicted branch in about one block in seven of the usual texts.
-struct WidestBlocks {
-    static constexpr std::size_t kSize = 4 * kBlock;
-    [[gnu::target("avx512bw")]] BlockMarks operator()(const unsigned char* in,
-                                                      char16_t* out) const {
-        const __m512i upperFirst = _mm512_loadu_si512(kUpperHalf.data());
-        const __m512i upperSecond = _mm512_loadu_si512(kUpperHalf.data() + kUpperHalf.size() / 2);
-        for (std::size_t half = 0; half < 2; ++half) {
-            const __m512i wide = _mm512_cvtepu8_epi16(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + half * 2 * kBlock)));
-            const __mmask32 letters =
-                _mm512_cmpgt_epu16_mask(wide, _mm512_set1_epi16(kFirstLetter - 1));
-            const __mmask32 upperHalf = _mm512_cmpeq_epi16_mask(
-                _mm512_and_si512(wide, _mm512_set1_epi16(0xC0)), _mm512_set1_epi16(0x80));
-            // The low six bits of a byte 0x80..0xBF are its place in the table.
-            const __m512i looked = _mm512_permutex2var_epi16(upperFirst, wide, upperSecond);
-            const __m512i decoded =
-                _mm512_mask_add_epi16(wide, letters, wide, _mm512_set1_epi16(kLetterOffset));
-            _mm512_storeu_si512(out + half * 2 * kBlock,
-                                _mm512_mask_blend_epi16(upperHalf, decoded, looked));
-        }
-        const __m512i bytes = _mm512_loadu_si512(in);
-        const __mmask64 breaks = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r')) |
-                                 _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n'));
-        return {breaks, 0};
-    }
-};
-
-// Blocks of the given kind first, then the narrow ones for what is left.
-template <bool kStopAtLineBreak, typename Blocks>
-[[gnu::always_inline]] inline std::size_t decodeThenNarrow(const unsigned char* in,
-                                                           std::size_t count, char16_t* out) {
-    std::size_t done = decodeBlocksOf<kStopAtLineBreak>(in, count, out, Blocks{});
-    if (kStopAtLineBreak && done < count && isLineBreakByte(static_cast<char>(in[done])))
-        return done;
-    return done +
-           decodeBlocksOf<kStopAtLineBreak>(in + done, count - done, out + done, NarrowBlocks{});
-}
-
-template <bool kStopAtLineBreak>
-[[gnu::target("avx2")]] std::size_t decodeWideBlocks(const unsigned char* in, std::size_t count,
-                                                     char16_t* out) {
-    return decodeThenNarrow<kStopAtLineBreak, WideBlocks>(in, count, out);
-}
-
-template <bool kStopAtLineBreak>
-[[gnu::target("avx512bw")]] std::size_t decodeWidestBlocks(const unsigned char* in,
-                                                           std::size_t count, char16_t* out) {
-    return decodeThenNarrow<kStopAtLineBreak, WidestBlocks>(in, count, out);
-}
-
-template <bool kStopAtLineBreak>
-std::size_t decodeNarrowBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
-    return decodeBlocksOf<kStopAtLineBreak>(in, count, out, NarrowBlocks{});
-}
-
-using BlockDecoder = std::size_t (*)(const unsigned char*, std::size_t, char16_t*);
-
-// Chosen once, by what the processor can do.
-template <bool kStopAtLineBreak> BlockDecoder chooseBlockDecoder() {
-    if (__builtin_cpu_supports("avx512bw"))
-        return decodeWidestBlocks<kStopAtLineBreak>;
-    return __builtin_cpu_supports("avx2") ? decodeWideBlocks<kStopAtLineBreak>
-                                          : decodeNarrowBlocks<kStopAtLineBreak>;
-}
-
-template <bool kStopAtLineBreak>
-std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
-    static const BlockDecoder decode = chooseBlockDecoder<kStopAtLineBreak>();
-    return decode(in, count, out);
 }
 
 #else

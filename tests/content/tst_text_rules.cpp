@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(rows, 256);
     }
 
-    // Our decoder takes 64, 32 or 16 bytes at a time while more are left, as the processor allows,
-    // the rest one by one; every byte at every place of any of them decodes as the toolkit's own
+    // Our decoder takes 16 bytes at a time while more are left, where the processor has SSE2, the
+    // rest one by one; every byte at every place of either decodes as the toolkit's own
     // Windows-1251 decoder has it.
     void windows1251AgreesWithToolkit_data() {
         QTest::addColumn<int>("length");
