@@ -8,7 +8,6 @@
 //   text/...                     line breaks and Windows-1251 on an 8 MiB text, against memcpy
 // Usage: bench_content <inputs directory> [benchmark options]; the pictures are every .bmp there,
 // the text is text-a.txt.
-#include "content/line_breaks.h"
 #include "content/picture_file.h"
 #include "content/text_capacity.h"
 #include "content/windows1251.h"
@@ -203,33 +202,17 @@ void textDecodeLines(benchmark::State& state) {
         benchmark::DoNotOptimize(decodeWindows1251Lines(text()));
 }
 
-void textNormalizeThenDecode(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decodeWindows1251(normalizeLineBreaks(text())));
-}
-
-void textNormalize(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(normalizeLineBreaks(text()));
-}
-
-void textDecode(benchmark::State& state) {
-    const std::string normalized = normalizeLineBreaks(text());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decodeWindows1251(normalized));
-}
-
 // What judging a text against the pane's capacity costs a load, beside its decoding.
 void textMeasure(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(measureText(text(), {}));
 }
 
+// The toolkit's own decoder, which leaves the line breaks as they are.
 void textToolkitDecode(benchmark::State& state) {
-    const std::string normalized = normalizeLineBreaks(text());
     for (auto _ : state) {
         QStringDecoder decoder("windows-1251");
-        benchmark::DoNotOptimize(QString(decoder.decode(QByteArrayView(normalized))));
+        benchmark::DoNotOptimize(QString(decoder.decode(QByteArrayView(text()))));
     }
 }
 
@@ -237,9 +220,6 @@ void registerText() {
     measure(benchmark::RegisterBenchmark("text/memcpy", textMemcpy));
     measure(benchmark::RegisterBenchmark("text/memcpy-output", textMemcpyOutput));
     measure(benchmark::RegisterBenchmark("text/decode-lines", textDecodeLines));
-    measure(benchmark::RegisterBenchmark("text/normalize-then-decode", textNormalizeThenDecode));
-    measure(benchmark::RegisterBenchmark("text/normalize", textNormalize));
-    measure(benchmark::RegisterBenchmark("text/decode", textDecode));
     measure(benchmark::RegisterBenchmark("text/measure", textMeasure));
     measure(benchmark::RegisterBenchmark("text/toolkit-decode", textToolkitDecode));
 }

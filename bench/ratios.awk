@@ -101,9 +101,7 @@ END {
         file = "bitmap/" coded[i]
         inform(coded[i] " reader / read() into fresh pages", time, file "/reader", file "/floor")
     }
-    inform("text: normalizeLineBreaks, then decoding / memcpy", time, "text/normalize-then-decode", "text/memcpy")
-    inform("text: decoding alone / memcpy", time, "text/decode", "text/memcpy")
-    inform("text: QStringDecoder / our decoding", time, "text/toolkit-decode", "text/decode")
+    inform("text: QStringDecoder / our decoding with line breaks", time, "text/toolkit-decode", "text/decode-lines")
     inform("text: LoadFromFile / setPlainText, updates held off", time, "memo/load-from-file", "memo/set-plain-text-updates-off")
     inform("find: every bundled text searched / read", time, "find/bundled/search-texts", "find/bundled/read")
     inform("find: every topic searched, as the find box does / every bundled text read", time, "find/bundled/search-topics", "find/bundled/read")

@@ -1,6 +1,7 @@
 #include "content/line_breaks.h"
 #include "content/text_capacity.h"
 #include "content/windows1251.h"
+#include "normalized_text.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -55,10 +56,11 @@ void checkNormalized(std::string_view input, const std::string& normalized) {
     check(normalizeLineBreaks(normalized) == normalized);
 }
 
-void checkDecoded(std::string_view shown, const QString& decoded) {
-    check(static_cast<std::size_t>(decoded.size()) == shown.size());
+// One character a byte of the normalised text, as the toolkit's own decoder decodes it.
+void checkDecoded(std::string_view normalized, const QString& decoded) {
+    check(static_cast<std::size_t>(decoded.size()) == normalized.size());
     QStringDecoder toolkit("windows-1251");
-    check(decoded == QString(toolkit.decode(QByteArrayView(shown.data(), shown.size()))));
+    check(decoded == QString(toolkit.decode(QByteArrayView(normalized.data(), normalized.size()))));
 }
 
 // What a pane's capacity is measured by, counted the plain way on the normalised text, in which
@@ -96,14 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkNormalized(input, normalized);
 
     const std::string_view shown = std::string_view(normalized).substr(0, normalized.find('\0'));
-    const QString decoded = decodeWindows1251(shown);
-    checkDecoded(shown, decoded);
 
     // A load decodes in one pass only what comes before the first NUL, and counts the rest of
     // the normalised text by itself.
     const std::string_view beforeNul = input.substr(0, input.find('\0'));
-    check(decodeWindows1251Lines(beforeNul) == decoded);
-    check(decodeWindows1251Lines(input).size() == static_cast<qsizetype>(normalized.size()));
+    checkDecoded(shown, decodeWindows1251Lines(beforeNul));
+    checkDecoded(normalized, decodeWindows1251Lines(input));
     check(normalizeLineBreaks(beforeNul).size() +
               normalizeLineBreaks(input.substr(beforeNul.size())).size() ==
           normalized.size());

@@ -80,10 +80,9 @@ BlockMarks decodeBlock(const unsigned char* in, char16_t* out) {
 }
 
 // Puts right from the table the bytes of a block that are neither ASCII nor letters, up to its
-// first line break when asked to stop there; returns where that break is, or 0 for none.
-template <bool kStopAtLineBreak>
+// first line break; returns where that break is, or 0 for none.
 std::size_t putRight(const unsigned char* in, char16_t* out, BlockMarks marks) {
-    const unsigned breaks = kStopAtLineBreak ? marks.breaks : 0;
+    const unsigned breaks = marks.breaks;
     const unsigned beforeBreak = breaks != 0 ? (breaks & (0 - breaks)) - 1 : ~0u;
     for (unsigned others = marks.upperHalf & beforeBreak; others != 0; others &= others - 1) {
         const auto at = static_cast<std::size_t>(std::countr_zero(others));
@@ -92,18 +91,17 @@ std::size_t putRight(const unsigned char* in, char16_t* out, BlockMarks marks) {
     return breaks != 0 ? static_cast<std::size_t>(std::countr_zero(breaks)) : 0;
 }
 
-// Decodes a block at a time while more than a block is left, up to the first line break when
-// asked to stop there, and returns how many bytes it decoded. Text is nearly all ASCII and
+// Decodes a block at a time while more than a block is left, up to the first line break, and
+// returns how many bytes it decoded. Text is nearly all ASCII and
 // letters, so each block is decoded as such and its few other bytes put right from the table.
 // A block is written whole even where a line break cuts it short: out must have room for it.
 // The bytes after the blocks, and every byte where SSE2 is not there, go through the table.
-template <bool kStopAtLineBreak>
 std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* out) {
     std::size_t done = 0;
     for (; count - done > kBlock; done += kBlock) {
         const BlockMarks marks = decodeBlock(in + done, out + done);
-        const std::size_t lineBreak = putRight<kStopAtLineBreak>(in + done, out + done, marks);
-        if (kStopAtLineBreak && marks.breaks != 0)
+        const std::size_t lineBreak = putRight(in + done, out + done, marks);
+        if (marks.breaks != 0)
             return done + lineBreak;
     }
     return done;
@@ -111,36 +109,23 @@ std::size_t decodeBlocks(const unsigned char* in, std::size_t count, char16_t* o
 
 #else
 
-template <bool kStopAtLineBreak>
 std::size_t decodeBlocks(const unsigned char*, std::size_t, char16_t*) {
     return 0;
 }
 
 #endif
 
-void decodeInto(const char* text, std::size_t count, char16_t* out) {
-    const auto* in = reinterpret_cast<const unsigned char*>(text);
-    for (std::size_t i = decodeBlocks<false>(in, count, out); i < count; ++i)
-        out[i] = kTable[in[i]];
-}
-
 // Decodes from the start of text up to its first line break or its end, and returns the length
 // of the line. out has room for all of the text.
 std::size_t decodeLine(std::string_view text, char16_t* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t length = decodeBlocks<true>(in, text.size(), out);
+    std::size_t length = decodeBlocks(in, text.size(), out);
     for (; length < text.size() && !isLineBreakByte(text[length]); ++length)
         out[length] = kTable[in[length]];
     return length;
 }
 
 } // namespace
-
-QString decodeWindows1251(std::string_view text) {
-    QString decoded(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    decodeInto(text.data(), text.size(), reinterpret_cast<char16_t*>(decoded.data()));
-    return decoded;
-}
 
 QString decodeWindows1251Lines(std::string_view text) {
     // Room for a lone line break every 16 bytes; more of them make it grow.

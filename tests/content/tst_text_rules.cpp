@@ -1,6 +1,6 @@
-#include "content/line_breaks.h"
 #include "content/picture_file.h"
 #include "content/windows1251.h"
+#include "normalized_text.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -26,9 +26,11 @@ private slots:
         QTest::newRow("no break") << QByteArray("abc") << QByteArray("abc");
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
+    // A load's decoding follows the rule, and so does the plain form the other cases check it by.
     void lineBreaks() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, normalized);
+        QCOMPARE(decodeWindows1251Lines(text.toStdString()), QString::fromLatin1(normalized));
         QCOMPARE(QByteArray::fromStdString(normalizeLineBreaks(text.toStdString())), normalized);
     }
 
@@ -72,7 +74,8 @@ private slots:
             const char16_t character = fields[1].toUShort(&characterRead, 16);
             QVERIFY2(byteRead && characterRead, line.constData());
             QCOMPARE(rows, static_cast<unsigned char>(byte[0]));
-            QCOMPARE(decodeWindows1251(byte), QString(QChar(character)));
+            const bool lineBreak = byte == "\r" || byte == "\n";
+            QCOMPARE(decodeWindows1251Lines(byte), lineBreak ? "\r\n" : QString(QChar(character)));
             ++rows;
         }
         QCOMPARE(rows, 256);
@@ -96,11 +99,14 @@ private slots:
                 text += static_cast<char>(first + i);
             QStringDecoder toolkit("windows-1251");
             QVERIFY(toolkit.isValid());
-            QCOMPARE(decodeWindows1251(text.toStdString()), QString(toolkit.decode(text)));
+            const std::string normalized = normalizeLineBreaks(text.toStdString());
+            QCOMPARE(decodeWindows1251Lines(text.toStdString()),
+                     QString(toolkit.decode(QByteArray::fromStdString(normalized))));
         }
     }
 
-    // Decoding with the line breaks made CR LF, in one pass, gives what the two steps give: for
+    // Decoding with the line breaks made CR LF, in one pass, gives what the toolkit's decoder gives
+    // of the text with its line breaks made CR LF beforehand: for
     // every kind of break at every place of a line longer than the blocks decoding takes at
     // once, among letters, ASCII and the other bytes, and at the very end.
     void decodeLinesIsNormalizeThenDecode_data() {
@@ -121,7 +127,9 @@ private slots:
             line += static_cast<char>(i % 7 == 3 ? 0x80 + i : i % 5 == 0 ? 'a' + i % 26 : 0xc0 + i);
         for (int at = 0; at <= line.size(); ++at) {
             const std::string text = (line.left(at) + lineBreak + line.mid(at)).toStdString();
-            QCOMPARE(decodeWindows1251Lines(text), decodeWindows1251(normalizeLineBreaks(text)));
+            QStringDecoder toolkit("windows-1251");
+            QCOMPARE(decodeWindows1251Lines(text),
+                     QString(toolkit.decode(QByteArray::fromStdString(normalizeLineBreaks(text)))));
         }
     }
 
