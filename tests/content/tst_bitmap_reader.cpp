@@ -205,6 +205,8 @@ private slots:
     void rejectsBrokenFiles_data();
     void rejectsBrokenFiles();
     void readsTallPictureFromFile();
+    void readsTallBottomUpPicturesOfEveryDepth_data();
+    void readsTallBottomUpPicturesOfEveryDepth();
     void endsWhereShrunkFileEnds();
 };
 
@@ -754,6 +756,89 @@ void TestBitmapReader::readsTallPictureFromFile() {
 
     FileSource source(opened.fd, bytes.size());
     QCOMPARE(firstDifference(readBitmap(source), paint(1, height, rowColour)), QString());
+}
+
+// Pictures larger than every buffer the reader reads through, kept bottom-up, an odd and an even
+// number of rows, their spare bits set where the depth has any: every row must land in its place,
+// spare bits fixed, however the rows fall into the reads.
+void TestBitmapReader::readsTallBottomUpPicturesOfEveryDepth_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+
+    constexpr int width = 131;
+    constexpr std::size_t fileBytes = 768 * 1024;
+    // A file of the given layout holding valueAt's pixels, which show as colourAt.
+    const auto add = [&](const char* depth, const BitmapFile& layout, const PixelValueAt& valueAt,
+                         const ColourAt& colourAt) {
+        const int odd = int(fileBytes / bitmapRowLength(width, layout.bitsPerPixel)) | 1;
+        for (const int height : {odd, odd + 1}) {
+            BitmapFile file = layout;
+            file.width = width;
+            file.height = height;
+            file.pixels = packRows(width, height, file.bitsPerPixel, valueAt);
+            QTest::addRow("%s, %d rows", depth, height)
+                << file.bytes() << paint(width, height, colourAt);
+        }
+    };
+    for (const int bits : {1, 4, 8}) {
+        BitmapFile file;
+        file.bitsPerPixel = std::uint16_t(bits);
+        file.palette = paletteOf(1 << bits);
+        add(
+            qPrintable(QString("%1-bit").arg(bits)), file,
+            [bits](int x, int y) { return std::uint32_t(indexAt(x, y, 1 << bits)); },
+            [bits, palette = file.palette](int x, int y) {
+                return palette[indexAt(x, y, 1 << bits)];
+            });
+    }
+    BitmapFile direct;
+    add(
+        "24-bit", direct, [](int x, int y) { return colourAt(x, y) & 0xffffff; }, colourAt);
+
+    struct Masked {
+        const char* depth;
+        int bits;
+        std::uint32_t compression;
+        ChannelLayout layout;
+        std::uint32_t spare; // bits outside the channels, set in every pixel
+    };
+    for (const Masked& masked : {Masked{"16-bit 5-5-5, top bit set", 16, 0, k555, 0x8000},
+                                 Masked{"16-bit 5-6-5 masks", 16, 3, k565, 0},
+                                 Masked{"32-bit, top byte set", 32, 0, k888, 0x5a000000},
+                                 Masked{"32-bit masks, top byte set", 32, 3, k888, 0xa5000000}}) {
+        BitmapFile file;
+        file.bitsPerPixel = std::uint16_t(masked.bits);
+        file.compression = masked.compression;
+        const ChannelLayout& layout = masked.layout;
+        if (masked.compression == 3)
+            file.masks = {layout[0].mask(), layout[1].mask(), layout[2].mask()};
+        add(
+            masked.depth, file,
+            [&](int x, int y) {
+                std::uint32_t pixel = masked.spare;
+                for (int c = 0; c < 3; ++c)
+                    pixel |= std::uint32_t(levelAt(x, y, c, layout[c].bits)) << layout[c].shift;
+                return pixel;
+            },
+            [&](int x, int y) {
+                std::array<int, 3> shown;
+                for (int c = 0; c < 3; ++c)
+                    shown[c] = onScreen(levelAt(x, y, c, layout[c].bits), layout[c].bits);
+                return qRgb(shown[0], shown[1], shown[2]);
+            });
+    }
+}
+
+void TestBitmapReader::readsTallBottomUpPicturesOfEveryDepth() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QTemporaryFile stored;
+    const Descriptor opened{openForReading(stored, file)};
+    QVERIFY(opened.fd >= 0);
+    FileSource source(opened.fd, file.size());
+    const QImage picture = readBitmap(source);
+    QCOMPARE(firstDifference(picture, expected), QString());
+    QVERIFY(spareBitsFixed(picture));
 }
 
 void TestBitmapReader::endsWhereShrunkFileEnds() {
