@@ -623,7 +623,7 @@ template <typename Fix>
 std::size_t readRowsReversed(ReadAhead& ahead, const FileRows& rows, std::uint64_t dataLength,
                              const Fix& fix) {
     const std::size_t length = rows.bytesPerLine();
-    const std::span<const std::byte> held = ahead.hold(0);
+    const std::span<const std::byte> held = ahead.held();
     std::size_t row = std::min<std::uint64_t>(
         std::min<std::uint64_t>(held.size(), dataLength) / length, rows.count());
     for (std::size_t i = 0; i < row; ++i) {

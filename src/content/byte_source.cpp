@@ -57,7 +57,7 @@ std::size_t MemorySource::read(void* dst, std::size_t n) {
 ReadAhead::ReadAhead(ByteSource& source, std::uint64_t position, std::size_t blockSize)
     : m_source(source), m_position(position),
       m_blockSize(std::min<std::uint64_t>(blockSize, source.remaining())),
-      m_storage(std::make_unique_for_overwrite<std::byte[]>(m_blockSize + 2 * kPageSize)) {}
+      m_storage(std::make_unique_for_overwrite<std::byte[]>(m_blockSize + kPageSize)) {}
 
 std::size_t ReadAhead::read(void* dst, std::size_t n) {
     auto* to = static_cast<std::byte*>(dst);
@@ -85,22 +85,11 @@ std::size_t ReadAhead::read(void* dst, std::size_t n) {
     return done;
 }
 
-std::span<const std::byte> ReadAhead::hold(std::size_t n) {
-    if (held().size() < n)
-        refill();
-    return held();
-}
-
-// Keeps what is held at the front of the block and fills the rest of it.
+// Fills the block once all it held has been taken.
 void ReadAhead::refill() {
-    const std::size_t kept = held().size();
     const auto storage = reinterpret_cast<std::uintptr_t>(m_storage.get());
-    std::byte* front = m_storage.get() + ((m_position - kept - storage) & (kPageSize - 1));
-    if (kept > 0)
-        std::memmove(front, m_next, kept);
-    m_next = front;
-    m_end = front + kept;
-    const std::size_t got = m_source.read(m_end, m_blockSize - kept);
-    m_end += got;
+    m_next = m_storage.get() + ((m_position - storage) & (kPageSize - 1));
+    const std::size_t got = m_source.read(m_next, m_blockSize);
+    m_end = m_next + got;
     m_position += got;
 }

@@ -61,13 +61,12 @@ public:
     std::uint64_t remaining() const override { return held().size() + m_source.remaining(); }
     std::size_t read(void* dst, std::size_t n) override;
 
-    // The bytes held, at least n of them (n no more than the block) unless the data ends sooner.
-    std::span<const std::byte> hold(std::size_t n);
+    // The bytes read ahead and not yet taken, to be taken where they lie.
+    std::span<const std::byte> held() const { return {m_next, m_end}; }
     // Passes over n of the bytes held.
     void pass(std::size_t n) { m_next += n; }
 
 private:
-    std::span<const std::byte> held() const { return {m_next, m_end}; }
     void refill();
 
     ByteSource& m_source;
