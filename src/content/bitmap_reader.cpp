@@ -580,39 +580,11 @@ template <typename Fix>
 
 // Puts count rows that lie together in the reverse of their order, each fixed on the way.
 template <typename Fix>
-[[gnu::always_inline]] inline void reverseRowsOf(std::uint8_t* first, std::size_t count,
-                                                 std::size_t length, const Fix& fix) {
+void reverseRows(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
     for (std::size_t i = 0; i < count / 2; ++i)
         swapRows(first + i * length, first + (count - 1 - i) * length, length, fix);
     if (count % 2)
         fixRow(first + count / 2 * length, length, fix);
-}
-
-#if defined(__x86_64__)
-// Thirty-two bytes at a time where the processor has AVX2: this second pass over the rows is most
-// of what the reader itself adds to the read.
-template <typename Fix>
-[[gnu::target("avx2")]] void reverseRowsWide(std::uint8_t* first, std::size_t count,
-                                             std::size_t length, const Fix& fix) {
-    reverseRowsOf(first, count, length, fix);
-}
-#endif
-
-template <typename Fix>
-void reverseRowsNarrow(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
-    reverseRowsOf(first, count, length, fix);
-}
-
-template <typename Fix>
-void reverseRows(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
-#if defined(__x86_64__)
-    // Chosen once, by what the processor can do.
-    static const auto reverse =
-        __builtin_cpu_supports("avx2") ? reverseRowsWide<Fix> : reverseRowsNarrow<Fix>;
-#else
-    constexpr auto reverse = reverseRowsNarrow<Fix>;
-#endif
-    reverse(first, count, length, fix);
 }
 
 // Rows the file keeps bottom-up: those the read-ahead holds are copied from it to their places;
