@@ -409,8 +409,8 @@ void blankRows(const FileRows& rows, std::size_t from, QImage::Format format) {
     blank(start, start + count * rows.bytesPerLine(), format);
 }
 
-// Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order:
-// unpacking a byte at a time is several times faster than a nibble at a time.
+// Each byte of nibbles as the two pixels it holds, the high nibble first, in memory order, so
+// that a byte is unpacked in one step rather than a nibble at a time.
 constexpr auto kNibblePairs = [] {
     std::array<std::uint16_t, 256> pairs{};
     for (unsigned byte = 0; byte < pairs.size(); ++byte)
@@ -499,7 +499,7 @@ private:
 };
 
 // A block of memory for reading into, placed at the same offset within its page as the file
-// position it is read from: the kernel copies several times slower into a destination a few
+// position it is read from: the kernel's copy is slow into a destination a few
 // bytes ahead of its source within the page.
 class ReadBlock {
 public:
@@ -851,8 +851,8 @@ template <bool kNibbles> void copyRun(RunCursor& at, std::size_t n, const std::u
         if (n % 2)
             pixels[n - 1] = src[n / 2] >> 4;
     } else {
-        // Not memcpy: GCC expands a memcpy it knows to be short into rep movsq, several times
-        // slower here than the library's copy.
+        // memmove is left to the library's copy, which suits these short runs better than the
+        // compiler's own expansion of a memcpy (bench_content, bitmap/noise-rle8).
         std::memmove(pixels, src, n);
     }
 }

@@ -52,7 +52,7 @@ private:
 // headers cost one system call, and the bytes read ahead can be taken where they lie. A read of a
 // quarter of the block or more takes what is held and goes straight through for the rest. The
 // memory is placed at the same offset within its page as the position it is filled from: the kernel
-// copies several times slower into a destination a few bytes ahead of its source within the page.
+// copies slowly into a destination a few bytes ahead of its source within the page.
 class ReadAhead : public ByteSource {
 public:
     // position: where the source stands in its file, for placing the memory.
