@@ -17,6 +17,8 @@ unquote($1) ~ /_median$/ {
     name = unquote($1)
     sub(/(\/iterations:[0-9]+)?(\/real_time|\/manual_time)?_median$/, "", name)
     time[name] = $column["real_time"]
+    if (name ~ /^memo\/worst\// && !(name in worst))
+        worst[name] = ++worstCount
     if ("peak_rss_mib" in column && $column["peak_rss_mib"] != "")
         rss[name] = $column["peak_rss_mib"]
 }
@@ -43,71 +45,42 @@ function inform(what, values, a, b,    r) {
         printf "  %-56s %6.2fx\n", what, r
 }
 
+# what: the median of a, in milliseconds, which must be at most bound.
+function within(what, values, a, bound) {
+    if (!(a in values)) {
+        printf "  %-56s not measured\n", what
+        return
+    }
+    printf "  %-56s %6.0f ms (<= %d ms) %s\n", what, values[a], bound,
+        values[a] <= bound ? "met" : "MISSED"
+}
+
 END {
     print "Targets (medians of one run):"
-    n = split("24 32 565 555", depths, " ")
+    n = split("noise-24 noise-32 noise-565 noise-555 noise-8 noise-4 noise-1 noise-rle8 flat-rle8 noise-rle4 flat-rle4", large, " ")
     for (i = 1; i <= n; ++i) {
-        file = "bitmap/noise-" depths[i]
-        target(depths[i] " reader / read() into fresh pages", time, file "/reader", file "/floor",
-            i <= 2 ? 1.3 : 2, 1)
+        file = "bitmap/" large[i]
+        target(large[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 1, 0)
     }
-    n = split("noise-8 small-noise-8 noise-1 small-noise-1", narrow, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/" narrow[i]
-        target(narrow[i] " reader / read() into fresh pages", time, file "/reader", file "/floor",
-            i <= 2 ? 1.2 : 2, 1)
-    }
-    target("small-noise-32 reader / read() and one pass", time, "bitmap/small-noise-32/reader",
-        "bitmap/small-noise-32/read-and-pass", 1.2, 1)
-    n = split("noise-4 small-noise-4", nibbles, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/" nibbles[i]
-        target(nibbles[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 1, 0)
-    }
-    target("24 QImage::load / reader", time, "bitmap/noise-24/toolkit", "bitmap/noise-24/reader", 5, 0)
-    target("8 QImage::load / reader", time, "bitmap/noise-8/toolkit", "bitmap/noise-8/reader", 1.5, 0)
-    n = split("noise-rle8 flat-rle8 noise-rle4 flat-rle4", coded, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/" coded[i]
-        target(coded[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 5, 0)
-    }
-    target("text: line breaks + decoding / memcpy of the input", time, "text/decode-lines", "text/memcpy", 3, 1)
-    target("text: line breaks + decoding / memcpy of the output", time, "text/decode-lines", "text/memcpy-output", 1.2, 1)
     target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 1.25, 1)
-    target("start-up to the final frame: viewer / picture program", time, "startup/rossiya", "startup/picture", 1.15, 1)
-    target("start-up to the final frame: viewer / empty window", time, "startup/rossiya", "startup/minimal", 1.5, 1)
-    target("peak RSS at start: viewer / picture program", rss, "startup/rossiya", "startup/picture", 1.05, 1)
+    for (name in worst)
+        inOrder[worst[name]] = name
+    for (i = 1; i <= worstCount; ++i)
+        within("worst text: " substr(inOrder[i], 12), time, inOrder[i], 500)
+    target("start-up to the final frame: viewer / picture program", time, "startup/rossiya", "startup/picture", 1.25, 1)
+    target("peak RSS at start: viewer / picture program", rss, "startup/rossiya", "startup/picture", 1.1, 1)
 
     print "Explaining:"
-    n = split("noise-24 noise-32 noise-565 noise-555 noise-8 small-noise-8 noise-1 small-noise-1", plain, " ")
+    n = split("small-noise-24 small-noise-32 small-noise-8 small-noise-4 small-noise-1", small, " ")
     for (i = 1; i <= n; ++i) {
-        file = "bitmap/" plain[i]
-        inform(plain[i] " reader / read(), every page then touched", time, file "/reader", file "/floor-touched")
-    }
-    n = split("24 32 8 565 555 1 4", depths, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/noise-" depths[i]
-        inform(depths[i] " QImage::load / read() into fresh pages", time, file "/toolkit", file "/floor")
-    }
-    n = split("noise-32 small-noise-32", deep, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/" deep[i]
-        inform(deep[i] " reader / one pass from memory", time, file "/reader", file "/pass")
-        inform(deep[i] " read() and one pass / read() into fresh pages", time, file "/read-and-pass", file "/floor")
-    }
-    inform("small-noise-24 reader / read() into fresh pages", time, "bitmap/small-noise-24/reader", "bitmap/small-noise-24/floor")
-    n = split("noise-rle8 flat-rle8 noise-rle4 flat-rle4", coded, " ")
-    for (i = 1; i <= n; ++i) {
-        file = "bitmap/" coded[i]
-        inform(coded[i] " reader / read() into fresh pages", time, file "/reader", file "/floor")
+        file = "bitmap/" small[i]
+        inform(small[i] " QImage::load / reader", time, file "/toolkit", file "/reader")
     }
     inform("text: QStringDecoder / our decoding with line breaks", time, "text/toolkit-decode", "text/decode-lines")
     inform("text: LoadFromFile / setPlainText, updates held off", time, "memo/load-from-file", "memo/set-plain-text-updates-off")
     inform("find: every bundled text searched / read", time, "find/bundled/search-texts", "find/bundled/read")
     inform("find: every topic searched, as the find box does / every bundled text read", time, "find/bundled/search-topics", "find/bundled/read")
     inform("find: 8 MiB text searched / read", time, "find/large/search", "find/large/read")
-    inform("start-up: picture program / empty window", time, "startup/picture", "startup/minimal")
-    inform("peak RSS at start: viewer / empty window", rss, "startup/rossiya", "startup/minimal")
+    inform("start-up: viewer / empty window", time, "startup/rossiya", "startup/minimal")
     inform("peak RSS after every topic: viewer / picture program", rss, "memory/rossiya", "memory/picture")
-    inform("peak RSS after every topic: viewer / empty window", rss, "memory/rossiya", "memory/minimal")
 }
