@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -21,9 +22,15 @@ namespace {
 
 const char* const kTexts[] = {"text-a.txt", "text-b.txt"};
 
+// The narrowest reading pane, the military actions window's, in its face: the narrower and the
+// larger the letters, the more lines the toolkit lays out.
 TMemo* shownPane() {
     auto* shown = new TMemo;
-    shown->resize(537, 585);
+    QFont face("Liberation Sans");
+    face.setBold(true);
+    face.setPixelSize(16);
+    shown->setFont(face);
+    shown->resize(425, 569);
     shown->show();
     return shown;
 }
