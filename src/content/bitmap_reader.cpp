@@ -28,9 +28,6 @@ constexpr std::uint32_t kMaxColours = 256;
 // a core's cache while its rows are put in place.
 constexpr std::size_t kReadBlockSize = 64 * 1024;
 constexpr std::size_t kPageSize = 4096;
-// Rows read straight into the picture are read this much at a time, to be put in order while they
-// are in the cache.
-constexpr std::size_t kInPlaceBatchSize = 256 * 1024;
 // The file is read ahead this much at a time: its headers and colour table with one read, and
 // with them the first rows, which are copied to their places; a small picture in that one read.
 constexpr std::size_t kReadAheadSize = 64 * 1024;
@@ -542,96 +539,26 @@ template <typename Fix>
             store<std::uint32_t>(row + i, fix(load<std::uint32_t>(row + i)));
 }
 
-// Rows the file keeps top-down lie in the picture as in the file: they are read straight into
-// its memory, a batch at a time, each batch fixed while it is in the cache. Returns how many rows
-// the data reached; the rest of the last of them reads as zero.
+// Reads pixels the picture keeps as the file does, each row straight to its place, top-down or
+// bottom-up alike, and fixes it while it is in the cache. Rows shorter than a quarter of the
+// read-ahead's block are copied from it, so that one read serves many of them. Where the data
+// ends, the rest of its last row reads as zero and the rows after it are blank.
 template <typename Fix>
-std::size_t readRowsInOrder(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
-                            const Fix& fix) {
-    const std::size_t length = rows.bytesPerLine();
-    const std::size_t batch = std::max<std::size_t>(1, kInPlaceBatchSize / length) * length;
-    std::uint8_t* bits = rows[0];
-    const std::size_t wanted = std::min<std::uint64_t>(rows.count() * length, dataLength);
-    std::size_t done = 0;
-    while (done < wanted) {
-        const std::size_t start = done;
-        const std::size_t asked = std::min(batch, wanted - done);
-        const std::size_t got = source.read(bits + done, asked);
-        done += got;
-        const std::size_t reached = (done + length - 1) / length * length;
-        std::memset(bits + done, 0, reached - done);
-        fixRow(bits + start, reached - start, fix);
-        done = reached;
-        if (got < asked)
-            break;
-    }
-    return done / length;
-}
-
-template <typename Fix>
-[[gnu::always_inline]] inline void swapRows(std::uint8_t* a, std::uint8_t* b, std::size_t length,
-                                            const Fix& fix) {
-    for (std::size_t i = 0; i < length; i += 4) {
-        const std::uint32_t word = load<std::uint32_t>(a + i);
-        store<std::uint32_t>(a + i, fix(load<std::uint32_t>(b + i)));
-        store<std::uint32_t>(b + i, fix(word));
-    }
-}
-
-// Puts count rows that lie together in the reverse of their order, each fixed on the way.
-template <typename Fix>
-void reverseRows(std::uint8_t* first, std::size_t count, std::size_t length, const Fix& fix) {
-    for (std::size_t i = 0; i < count / 2; ++i)
-        swapRows(first + i * length, first + (count - 1 - i) * length, length, fix);
-    if (count % 2)
-        fixRow(first + count / 2 * length, length, fix);
-}
-
-// Rows the file keeps bottom-up: those the read-ahead holds are copied from it to their places;
-// the rest are read a batch at a time straight to where they lie together, and put in order
-// there while they are in the cache. Either way one read serves many rows. Returns how many rows
-// the data reached; the rest of the last of them reads as zero.
-template <typename Fix>
-std::size_t readRowsReversed(ReadAhead& ahead, const FileRows& rows, std::uint64_t dataLength,
-                             const Fix& fix) {
-    const std::size_t length = rows.bytesPerLine();
-    const std::span<const std::byte> held = ahead.held();
-    std::size_t row = std::min<std::uint64_t>(
-        std::min<std::uint64_t>(held.size(), dataLength) / length, rows.count());
-    for (std::size_t i = 0; i < row; ++i) {
-        std::memcpy(rows[i], held.data() + i * length, length);
-        fixRow(rows[i], length, fix);
-    }
-    ahead.pass(row * length);
-    dataLength -= row * length;
-    const std::size_t batchRows = std::max<std::size_t>(1, kInPlaceBatchSize / length);
-    while (row < rows.count() && dataLength > 0) {
-        const std::size_t count = std::min(batchRows, rows.count() - row);
-        std::uint8_t* batch = rows.together(row, count);
-        const std::size_t wanted = std::min<std::uint64_t>(count * length, dataLength);
-        const std::size_t got = ahead.read(batch, wanted);
-        dataLength = got < wanted ? 0 : dataLength - got;
-        if (got % length != 0)
-            std::memset(batch + got, 0, length - got % length);
-        // Rows the data did not reach are moved too, and blanked after.
-        reverseRows(batch, count, length, fix);
-        const std::size_t reached = (got + length - 1) / length;
-        row += reached;
-        if (reached < count)
-            break;
-    }
-    return row;
-}
-
-// Reads pixels the picture keeps as the file does, many rows with each read: one read for each
-// row, or an I/O vector for each, costs far more than the bytes. Where the data ends, the rows
-// after it are blank.
-template <typename Fix>
-void readRowsInPlace(ReadAhead& ahead, const FileRows& rows, std::uint64_t dataLength,
+void readRowsInPlace(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
                      QImage::Format format, const Fix& fix) {
-    const std::size_t reached = rows.topDown() ? readRowsInOrder(ahead, rows, dataLength, fix)
-                                               : readRowsReversed(ahead, rows, dataLength, fix);
-    blankRows(rows, reached, format);
+    const std::size_t length = rows.bytesPerLine();
+    std::size_t row = 0;
+    while (row < rows.count() && dataLength > 0) {
+        const std::size_t wanted = std::min<std::uint64_t>(length, dataLength);
+        const std::size_t got = source.read(rows[row], wanted);
+        if (got == 0)
+            break;
+        std::memset(rows[row] + got, 0, length - got);
+        fixRow(rows[row], length, fix);
+        ++row;
+        dataLength = got < wanted ? 0 : dataLength - got;
+    }
+    blankRows(rows, row, format);
 }
 
 // Reads the pixel data a block at a time and puts each block's rows in place while it is in the

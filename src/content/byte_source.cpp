@@ -79,7 +79,7 @@ std::size_t ReadAhead::read(void* dst, std::size_t n) {
         }
         const std::size_t taken = std::min(wanted, held().size());
         std::memcpy(to + done, m_next, taken);
-        pass(taken);
+        m_next += taken;
         done += taken;
     }
     return done;

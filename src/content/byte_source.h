@@ -61,12 +61,9 @@ public:
     std::uint64_t remaining() const override { return held().size() + m_source.remaining(); }
     std::size_t read(void* dst, std::size_t n) override;
 
-    // The bytes read ahead and not yet taken, to be taken where they lie.
-    std::span<const std::byte> held() const { return {m_next, m_end}; }
-    // Passes over n of the bytes held.
-    void pass(std::size_t n) { m_next += n; }
-
 private:
+    // The bytes read ahead and not yet taken.
+    std::span<const std::byte> held() const { return {m_next, m_end}; }
     void refill();
 
     ByteSource& m_source;

@@ -123,17 +123,15 @@ void TestByteSource::reportsReadErrors() {
     QFAIL("a directory was read");
 }
 
-// Each step reads n bytes, or, for -n, takes up to n of the bytes held where they lie and passes
-// over them; together with a last long read they take the whole source, which must come out whole
-// and in order, however the steps meet the block's refills.
+// Each step reads n bytes; together they take the whole source, which must come out whole and in
+// order, however the steps meet the block's refills.
 void TestByteSource::readsAheadInOrder_data() {
     QTest::addColumn<int>("blockSize");
     QTest::addColumn<QList<int>>("steps");
     QTest::newRow("short reads across refills") << 64 << QList<int>{5, 7, 30, 40, 3, 1, 3000};
     QTest::newRow("long reads straight through") << 64 << QList<int>{3, 200, 1, 500, 2400};
-    QTest::newRow("held bytes, then reads")
-        << 64 << QList<int>{5, -10, 20, -64, 3, -1, 70, -30, 3000};
-    QTest::newRow("a block larger than the source") << 4096 << QList<int>{1, -4096, 6000};
+    QTest::newRow("reads that end where refills do") << 64 << QList<int>{64, 64, 1, 63, 3000};
+    QTest::newRow("a block larger than the source") << 4096 << QList<int>{1, 4095, 6000};
 }
 
 void TestByteSource::readsAheadInOrder() {
@@ -147,17 +145,9 @@ void TestByteSource::readsAheadInOrder() {
     QByteArray taken;
     for (const int step : steps) {
         const auto left = static_cast<qsizetype>(ahead.remaining());
-        QByteArray got(std::abs(step), '\0');
-        if (step < 0) {
-            const std::span<const std::byte> held = ahead.held();
-            QVERIFY(static_cast<qsizetype>(held.size()) <= left);
-            got = QByteArray(reinterpret_cast<const char*>(held.data()),
-                             std::min<qsizetype>(got.size(), held.size()));
-            ahead.pass(got.size());
-        } else {
-            got.truncate(static_cast<qsizetype>(ahead.read(got.data(), got.size())));
-            QCOMPARE(got.size(), std::min<qsizetype>(step, left));
-        }
+        QByteArray got(step, '\0');
+        got.truncate(static_cast<qsizetype>(ahead.read(got.data(), got.size())));
+        QCOMPARE(got.size(), std::min<qsizetype>(step, left));
         taken += got;
         QCOMPARE(ahead.remaining(), static_cast<std::uint64_t>(bytes.size() - taken.size()));
     }
