@@ -42,14 +42,14 @@ struct ContentCopy {
 // listens, so the kernel takes every connection, but nothing accepts or reads them.
 struct SilentBus {
     SilentBus() {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
+        sockaddr_un socketName{};
+        socketName.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(directory.filePath("bus"));
-        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-        listening =
-            ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(socket, 16) == 0;
-        this->address = "unix:path=" + QString::fromLocal8Bit(path);
+        std::memcpy(socketName.sun_path, path.constData(), std::size_t(path.size()));
+        listening = ::bind(socket, reinterpret_cast<const sockaddr*>(&socketName),
+                           sizeof socketName) == 0 &&
+                    ::listen(socket, 16) == 0;
+        address = "unix:path=" + QString::fromLocal8Bit(path);
     }
     ~SilentBus() { ::close(socket); }
     SilentBus(const SilentBus&) = delete;
