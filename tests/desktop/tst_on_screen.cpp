@@ -104,7 +104,8 @@ void pressIn(QWidget& window, const QString& keys) {
     xdotool({"key", "--clearmodifiers", keys});
 }
 
-// The window the user works in: what a section window shows, or a message box over it.
+// Each message box, as it comes up, compared with its own rendering and closed by Enter, as its
+// user closes it.
 class MessageBoxWatch : public QObject {
 public:
     MessageBoxWatch() {
