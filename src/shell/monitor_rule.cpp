@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,18 +81,28 @@ QPoint centredCornerOnArea(const QSize& frame, const QRect& area) {
     return cornerOnArea(QRect(middle, frame), area);
 }
 
+QRect inProgramPixels(const QRect& device, const QPoint& screenCorner, qreal ratio) {
+    const auto logical = [&](int x, int y) {
+        return (QPointF(x, y) - screenCorner) / ratio + screenCorner;
+    };
+    const QPointF topLeft = logical(device.x(), device.y());
+    const QPointF end = logical(device.x() + device.width(), device.y() + device.height());
+    return {QPoint(int(std::floor(topLeft.x())), int(std::floor(topLeft.y()))),
+            QPoint(int(std::ceil(end.x())) - 1, int(std::ceil(end.y())) - 1)};
+}
+
 void keepOnMonitor(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QMargins told = frameExtents(window);
-    const QMargins margins = frameOf(window, told);
-    // Once framed, the frame stands where the client's place puts it, whatever Qt believes of
-    // it; before, where Qt is to put the frame's corner, which is the widget's position.
-    const QPoint frameCorner = told.isNull()
-                                   ? window.pos()
-                                   : window.geometry().topLeft() - QPoint(told.left(), told.top());
-    const QRect frame(frameCorner, window.size().grownBy(margins));
+    // Once framed, the frame stands where the server says, whatever Qt believes of it; before,
+    // where Qt is to put the frame's corner, which is the widget's position. Qt keeps a screen's
+    // corner where it is and scales the rest from it.
+    const QRect device = framePlace(window);
+    const QRect frame =
+        device.isNull()
+            ? QRect(window.pos(), window.size().grownBy(expectedFrame(window)))
+            : inProgramPixels(device, screen->geometry().topLeft(), window.devicePixelRatioF());
     const QPoint corner = cornerOnArea(frame, screen->availableGeometry());
     if (corner == frame.topLeft())
         return;

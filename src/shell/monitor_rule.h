@@ -17,6 +17,12 @@ QPoint cornerOnArea(const QRect& frame, const QRect& area);
 // if it is larger, at the area's left or top edge.
 QPoint centredCornerOnArea(const QSize& frame, const QRect& area);
 
+// A rectangle of device pixels in the program's own pixels, on a screen whose corner stands at
+// the same place in both and whose pixels are ratio device pixels wide. The rectangle is rounded
+// outwards: a frame a device pixel past an edge of the screen is past it in the program's pixels
+// too.
+QRect inProgramPixels(const QRect& device, const QPoint& screenCorner, qreal ratio);
+
 // Moves a top-level window by the rule, judging its frame by what the window manager has told
 // of it, or, before its first showing, by the frames of the program's other windows.
 void keepOnMonitor(QWidget& window);

@@ -1,11 +1,14 @@
 #include "shell/window_hints.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <xcb/xcb.h>
@@ -58,24 +61,66 @@ void addNetWmState(QWidget& window, std::string_view state) {
 
 } // namespace
 
+namespace {
+
+// The frame's sides as the window manager tells them, in device pixels: left, right, top,
+// bottom.
+std::optional<std::array<uint32_t, 4>> frameSides(xcb_connection_t* connection,
+                                                  xcb_window_t window) {
+    const auto cookie =
+        xcb_get_property(connection, false, window, internAtom(connection, "_NET_FRAME_EXTENTS"),
+                         XCB_ATOM_CARDINAL, 0, 4);
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::array{sides[0], sides[1], sides[2], sides[3]};
+}
+
+// The client's place on the screen as the X server has it now, in device pixels.
+std::optional<QRect> clientPlace(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const ReplyPointer<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    const ReplyPointer<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr),
+        &std::free);
+    if (!size || !origin)
+        return std::nullopt;
+    return QRect(origin->dst_x, origin->dst_y, size->width, size->height);
+}
+
+} // namespace
+
 QMargins frameExtents(const QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window.windowHandle())
         return {};
-    const auto cookie =
-        xcb_get_property(connection, false, static_cast<xcb_window_t>(window.winId()),
-                         internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+    const auto sides = frameSides(connection, static_cast<xcb_window_t>(window.winId()));
+    if (!sides)
         return {};
-    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     // The server counts device pixels; the program places its windows in its own. A side is
     // rounded up: counted short, at a factor between whole ones, it would let a frame run a
     // device pixel past the screen's edge.
     const qreal ratio = window.devicePixelRatioF();
     const auto logical = [ratio](uint32_t side) { return int(std::ceil(side / ratio)); };
-    return {logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3])};
+    return {logical((*sides)[0]), logical((*sides)[2]), logical((*sides)[1]), logical((*sides)[3])};
+}
+
+QRect framePlace(const QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.windowHandle())
+        return {};
+    const auto native = static_cast<xcb_window_t>(window.winId());
+    const auto sides = frameSides(connection, native);
+    const auto client = sides ? clientPlace(connection, native) : std::nullopt;
+    if (!client)
+        return {};
+    const auto [left, right, top, bottom] = *sides;
+    return client->adjusted(-int(left), -int(top), int(right), int(bottom));
 }
 
 void keepOffTaskbar(QWidget& window) {

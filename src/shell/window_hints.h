@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 class QWidget;
 
@@ -25,3 +26,8 @@ void activateForUser(QWidget& window);
 // The frame the window manager has given a window, as it tells the X server, in the program's
 // own pixels: none on another platform, or before the window is framed.
 QMargins frameExtents(const QWidget& window);
+
+// Where the window manager has put a window's frame, as the X server has it at this moment, in
+// device pixels: none on another platform, or before the window is framed. Qt's own idea of the
+// place may lag behind the server's while the window manager is framing the window.
+QRect framePlace(const QWidget& window);

@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(centredCornerOnArea(frame, area), corner);
     }
 
+    // A frame the server places by device pixels, judged in the program's: one device pixel past
+    // the screen's edge at 150 % is past it, and the rule pulls the frame back.
+    void deviceFrame_data() {
+        QTest::addColumn<QRect>("device");
+        QTest::addColumn<QPoint>("screenCorner");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("program");
+        QTest::newRow("whole pixels")
+            << QRect(210, 120, 1710, 960) << QPoint(0, 0) << 1.5 << QRect(140, 80, 1140, 640);
+        QTest::newRow("a device pixel past the bottom")
+            << QRect(210, 122, 1710, 960) << QPoint(0, 0) << 1.5 << QRect(140, 81, 1140, 641);
+        QTest::newRow("starting between pixels")
+            << QRect(211, 121, 1709, 959) << QPoint(0, 0) << 1.5 << QRect(140, 80, 1140, 640);
+        QTest::newRow("at 100 %") << QRect(533, 249, 691, 519) << QPoint(0, 0) << 1.0
+                                  << QRect(533, 249, 691, 519);
+        QTest::newRow("second monitor")
+            << QRect(1923, 3, 300, 150) << QPoint(1920, 0) << 2.0 << QRect(1921, 1, 151, 76);
+    }
+
+    void deviceFrame() {
+        QFETCH(QRect, device);
+        QFETCH(QPoint, screenCorner);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, program);
+        QCOMPARE(inProgramPixels(device, screenCorner, ratio), program);
+    }
+
+    void aFramePastTheEdgeByADevicePixelIsPulledBack() {
+        const QRect frame = inProgramPixels(QRect(210, 122, 1710, 959), QPoint(0, 0), 1.5);
+        QCOMPARE(cornerOnArea(frame, QRect(0, 0, 1280, 720)), QPoint(140, 80));
+    }
+
     // A window put partly off the screen is whole on it once shown.
     void aShownWindowLiesOnTheScreen() {
         QWidget window;
