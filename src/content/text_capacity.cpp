@@ -1,5 +1,7 @@
 #include "content/text_capacity.h"
 
+#include "content/line_breaks.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -16,24 +18,16 @@ namespace {
 
 // What a pass over a text has counted so far; lengths are of the line and run in progress.
 struct Tally {
-    std::size_t carriageReturns = 0;
-    std::size_t lineFeeds = 0;
-    std::size_t pairs = 0;     // CR LF, counted once in each of the two above
+    LineBreakCount lineBreaks;
     std::size_t extraCost = 0; // what the costly bytes count beyond one each
-    bool afterCarriageReturn = false;
     std::size_t line = 0;
     std::size_t run = 0;
     std::size_t longestLine = 0;
     std::size_t longestRun = 0;
 
     void take(char byte) {
-        const bool carriageReturn = byte == '\r';
-        const bool lineFeed = byte == '\n';
-        const bool lineBreak = carriageReturn || lineFeed;
-        carriageReturns += carriageReturn;
-        lineFeeds += lineFeed;
-        pairs += lineFeed && afterCarriageReturn;
-        afterCarriageReturn = carriageReturn;
+        lineBreaks.take(byte);
+        const bool lineBreak = isLineBreakByte(byte);
         const std::size_t cost = byteCost(byte);
         extraCost += cost - 1;
         line = lineBreak ? 0 : line + cost;
@@ -77,16 +71,6 @@ unsigned maskOf(__m128i bytes, char wanted) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
 }
 
-// Counts the line breaks of a block of 16 bytes, marked one bit a byte. Most blocks have none.
-void countLineBreaks(Tally& tally, unsigned carriageReturns, unsigned lineFeeds) {
-    tally.carriageReturns += static_cast<std::size_t>(std::popcount(carriageReturns));
-    tally.lineFeeds += static_cast<std::size_t>(std::popcount(lineFeeds));
-    const unsigned afterCarriageReturns =
-        (carriageReturns << 1) | static_cast<unsigned>(tally.afterCarriageReturn);
-    tally.pairs += static_cast<std::size_t>(std::popcount(lineFeeds & afterCarriageReturns));
-    tally.afterCarriageReturn = (carriageReturns >> 15) != 0;
-}
-
 // Which of 16 bytes count for more than one letter (byteCost): control characters but tab and
 // line breaks, 0x98 and the soft hyphen.
 unsigned costlyBytes(__m128i bytes) {
@@ -121,10 +105,7 @@ std::size_t takeBlocks(Tally& tally, std::string_view text) {
         const unsigned lineFeeds = maskOf(bytes, '\n');
         const unsigned lineBreaks = carriageReturns | lineFeeds;
         const unsigned blanks = maskOf(bytes, ' ') | maskOf(bytes, '\t');
-        if (lineBreaks != 0)
-            countLineBreaks(tally, carriageReturns, lineFeeds);
-        else
-            tally.afterCarriageReturn = false;
+        tally.lineBreaks.takeMarked(carriageReturns, lineFeeds, 16);
         lengthen(line, longestLine, lineBreaks);
         lengthen(run, longestRun, lineBreaks | blanks);
     }
@@ -151,9 +132,8 @@ Tally tallied(std::string_view text) {
     return tally;
 }
 
-// Each lone CR or LF gains a byte once it is made CR LF.
 std::size_t normalizedLength(std::string_view text, const Tally& tally) {
-    return text.size() + tally.carriageReturns + tally.lineFeeds - 2 * tally.pairs;
+    return text.size() + tally.lineBreaks.growth();
 }
 
 } // namespace
@@ -163,7 +143,7 @@ TextExtent measureText(std::string_view shown, std::string_view rest) {
     // What follows the NUL is never laid out: its bytes count as one each.
     return {.bytes = normalizedLength(shown, tally) + tally.extraCost +
                      normalizedLength(rest, tallied(rest)),
-            .lines = 1 + tally.carriageReturns + tally.lineFeeds - tally.pairs,
+            .lines = 1 + tally.lineBreaks.breaks(),
             .longestLine = std::max(tally.longestLine, tally.line),
             .longestRun = std::max(tally.longestRun, tally.run)};
 }

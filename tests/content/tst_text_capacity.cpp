@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("lines: one over") << lineBreaks + "\r" << false;
         QTest::newRow("lines: CR LF is one break") << repeatedTo("\n", capacity.lines - 2) + "\r\n"
                                                    << true;
+        // The CR at the end of one 16-byte block, the LF at the start of the next.
+        QTest::newRow("lines: CR LF across two blocks is one break")
+            << "x" + repeatedTo("\n", capacity.lines - 2) + "\r\n" + words(20) << true;
         QTest::newRow("lines: only those shown count") << lineBreaks + QByteArray(1, '\0') + "\n\n"
                                                        << true;
 
