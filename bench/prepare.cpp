@@ -3,6 +3,7 @@
 //   prepare rle4 <in.bmp> <out.bmp>      run-length codes an uncompressed 4-bit bitmap
 //   prepare same <a.bmp> <b.bmp>         our reader gives both the same pixels
 //   prepare agrees <file.bmp>            our reader and the toolkit's give the same colours
+//   prepare largest <out.bmp>            the largest picture the reader takes, at 32 bits
 #include "bitmap_file.h"
 #include "content/picture_file.h"
 
@@ -96,6 +97,17 @@ void codeRunLength4(const char* in, const char* outName) {
     writeFile(outName, file.bytes());
 }
 
+// 8192 x 8192 pixels of 4 bytes: the reader's limit exactly. The pixels are a pattern, not zeros,
+// so that no page of the file is a hole.
+void writeLargestPicture(const char* name) {
+    BitmapFile file;
+    file.width = 8192;
+    file.height = 8192;
+    file.bitsPerPixel = 32;
+    file.pixels = QByteArray("\x20\x60\xa0\xff").repeated(qsizetype{8192} * 8192);
+    writeFile(name, file.bytes());
+}
+
 bool samePixels(const QImage& a, const QImage& b) {
     return !a.isNull() &&
            a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
@@ -134,7 +146,11 @@ int run(const std::vector<std::string>& args) {
         return check(
             sameFileColours(loadPictureFile(args[1]), QImage(QString::fromStdString(args[1]))),
             args[1] + " / toolkit");
-    std::fputs("usage: prepare text|rle4|same|agrees ...\n", stderr);
+    if (args.size() == 2 && args[0] == "largest") {
+        writeLargestPicture(args[1].c_str());
+        return 0;
+    }
+    std::fputs("usage: prepare text|rle4|same|agrees|largest ...\n", stderr);
     return 2;
 }
 

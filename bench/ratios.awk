@@ -17,6 +17,8 @@ unquote($1) ~ /_median$/ {
     name = unquote($1)
     sub(/(\/iterations:[0-9]+)?(\/real_time|\/manual_time)?_median$/, "", name)
     time[name] = $column["real_time"]
+    if (name ~ /^topic\// && (slowestTopic == "" || time[name] > time[slowestTopic]))
+        slowestTopic = name
     if (name ~ /^memo\/worst\// && !(name in worst))
         worst[name] = ++worstCount
     if ("peak_rss_mib" in column && $column["peak_rss_mib"] != "")
@@ -67,6 +69,8 @@ END {
         inOrder[worst[name]] = name
     for (i = 1; i <= worstCount; ++i)
         within("worst text: " substr(inOrder[i], 12), time, inOrder[i], 500)
+    if (slowestTopic != "")
+        printf "  %-56s %6.1f ms (%s)\n", "slowest topic, click to the window repainted", time[slowestTopic], substr(slowestTopic, 7)
     target("start-up to the final frame: viewer / picture program", time, "startup/rossiya", "startup/picture", 1.25, 1)
     target("peak RSS at start: viewer / picture program", rss, "startup/rossiya", "startup/picture", 1.1, 1)
 

@@ -115,6 +115,7 @@ run_benchmarks() {
         --benchmark_out="$inputs/content.csv"
     "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/memo.csv"
     "$bench/bench_find" "$source_dir/data" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/find.csv"
+    "$bench/bench_topics" "$source_dir/data" "${repeat[@]}" --benchmark_out="$inputs/topics.csv"
     # The whole programs on a desktop's X server, with its window manager.
     (cd "$source_dir/data" &&
         "$x_session" env QT_QPA_PLATFORM=xcb "$bench/bench_process" \
@@ -167,7 +168,16 @@ report_window_memory() {
 # Each target: the median of the first benchmark over that of the second, and the bound.
 report_ratios() {
     awk -F, -f "$source_dir/bench/ratios.awk" "$inputs/content.csv" "$inputs/memo.csv" \
-        "$inputs/find.csv" "$inputs/process.csv"
+        "$inputs/find.csv" "$inputs/topics.csv" "$inputs/process.csv"
+}
+
+# The largest picture the reader takes, made and read in processes of their own, so that
+# nothing else has raised the peak.
+report_picture_memory() {
+    "$bench/bench_prepare" largest "$inputs/largest.bmp"
+    echo "Peak memory of the largest picture's load:"
+    echo "  $("$bench/bench_picture_memory" "$inputs/largest.bmp")"
+    rm "$inputs/largest.bmp"
 }
 
 make_pictures
@@ -175,5 +185,6 @@ check_pictures
 make_texts
 run_benchmarks
 report_ratios
+report_picture_memory
 report_window_memory
 report_idle
