@@ -17,10 +17,13 @@ import tst_atspi as atspi
 from tst_atspi import descendant, eventually, expect, frame, press, wait_for
 
 
-def check_about_box(app):
-    """The about box of the active section window, opened from the keyboard (a press over AT-SPI
-    would wait for the modal box to close) and closed by its button."""
-    # The keys go to the compositor's own X server, which hands them to the active window.
+def check_about_box(app, section):
+    """The about box of the section window, opened from the keyboard (a press over AT-SPI would
+    wait for the modal box to close) and closed by its button."""
+    # The keys go to the compositor's own X server, which hands them to the active window: on a
+    # busy machine the compositor may not have made the new window active yet.
+    wait_for("the section window active",
+             lambda: section.getState().contains(pyatspi.STATE_ACTIVE))
     subprocess.run(["xdotool", "key", "F10", "Right", "Return"], check=True,
                    env=dict(os.environ, DISPLAY=os.environ["ROSSIYA_HOST_DISPLAY"]))
     box = wait_for("the about box", lambda: next(
@@ -42,7 +45,7 @@ def main(viewer, content):
     press(descendant(section, pyatspi.ROLE_LABEL, "История"))
     expect("a topic loads its text",
            eventually(lambda: atspi.pane_text(section).startswith("История")), True)
-    check_about_box(app)
+    check_about_box(app, section)
     press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Войны"))
     wait_for("the military actions window", lambda: frame(app, "Военные действия"))
     wars = frame(app, "Военные действия")
