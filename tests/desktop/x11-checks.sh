@@ -169,7 +169,17 @@ press_for_window_manager() { # window keys
 # next.
 close_section() { # window
     press_for_window_manager "$1" alt+F4
-    wait_until "window $1 closed" is_not_viewable "$1"
+    wait_until "window $1 closed" is_not_viewable "$1" || {
+        describe_focus "$1"
+        return 1
+    }
+}
+
+# What the window manager and the server say of a window and of the focus, for a failure.
+describe_focus() { # window
+    echo "FOCUS: active $(active_window), focused $(xdotool getwindowfocus 2>/dev/null), window $1"
+    xprop -id "$1" WM_STATE _NET_WM_STATE 2>&1 | sed 's/^/FOCUS: /'
+    xprop -root _NET_CLIENT_LIST_STACKING 2>&1 | sed 's/^/FOCUS: /'
 }
 
 is_not_viewable() { ! is_viewable "$1"; }
