@@ -13,11 +13,7 @@
 #include "controls/text_search.h"
 #include "controls/topic_search.h"
 #include "shell/application.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "viewer_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,11 +70,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TApplication application("Rossiya");
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    application.CreateForm(Form3);
-    application.CreateForm(Form4);
-    application.CreateForm(Form5);
+    createWindows(application);
 
     const std::vector<std::string> bundled = textsIn(QDir::current());
     const std::vector<std::string> large{QDir(argv[2]).filePath("text-a.txt").toStdString()};

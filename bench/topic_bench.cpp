@@ -2,20 +2,18 @@
 // with its text, and its picture where it has one: topic/<window>/<topic>. The pane is emptied
 // between the rounds, so that every click really changes its text. Usage: bench_topics <bundled
 // content directory> [benchmark options].
+#include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "controls/topic_search.h"
 #include "shell/application.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "viewer_windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ranges>
 #include <string>
 
 namespace {
@@ -53,13 +51,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TApplication application("Rossiya");
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    application.CreateForm(Form3);
-    application.CreateForm(Form4);
-    application.CreateForm(Form5);
-    for (TForm* window : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
-                          static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)})
+    createWindows(application);
+    // The main window has no topics.
+    for (TForm* window : allWindows() | std::views::drop(1))
         registerTopicsOf(*window);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,10 +3,7 @@
 #include "content_directory.h"
 #include "modal_boxes.h"
 #include "shell/application.h"
-
-#include <array>
-
-class TForm;
+#include "viewer_windows.h"
 
 // The program on a content directory of the test's own, the current directory while it lives:
 // the application object, titled as the executable is named, and every message box closed by
@@ -29,10 +26,3 @@ public:
     TApplication application{"Rossiya"};
     ModalBoxes boxes;
 };
-
-// Makes the five windows in start-up's order, for a test that keeps the content elsewhere.
-void createWindows(TApplication& application);
-
-// The windows Form1 to Form5, once made.
-std::array<TForm*, 5> allWindows();
-TForm* window(int number);
