@@ -1,5 +1,6 @@
 #include "content/bitmap_reader.h"
 
+#include "content/buffered_reader.h"
 #include "content/byte_source.h"
 #include "failures/exceptions.h"
 
@@ -9,8 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
+#include <optional>
 
 // The file keeps its 16- and 32-bit pixels little-endian, QImage keeps them in the machine's order:
 // reading them straight into the picture needs the two to agree.
@@ -24,14 +24,10 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 // From the 52-byte layout on, the colour masks sit inside the header, at offset 40.
 constexpr std::uint32_t kHeaderSizeWithMasks = 52;
 constexpr std::uint32_t kMaxColours = 256;
-// Uncompressed pixel data is read this much at a time, a multiple of the page size that stays in
-// a core's cache while its rows are put in place.
-constexpr std::size_t kReadBlockSize = 64 * 1024;
-constexpr std::size_t kPageSize = 4096;
-// The file is read ahead this much at a time: its headers and colour table with one read, and
-// with them the first rows, which are copied to their places; a small picture in that one read.
-constexpr std::size_t kReadAheadSize = 64 * 1024;
-constexpr std::size_t kCodedBlockSize = 64 * 1024;
+// The file is read this much at a time: its headers and colour table with one read, and with them
+// the first rows; a small picture in that one read. It stays in a core's cache while the rows it
+// holds are put in place.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 enum Compression : std::uint32_t {
     kUncompressed = 0,
@@ -61,19 +57,9 @@ std::uint32_t u32(const std::uint8_t* p) {
     return u16(p) | std::uint32_t{u16(p + 2)} << 16;
 }
 
-bool readAll(ByteSource& source, std::span<std::uint8_t> bytes) {
-    return source.read(bytes.data(), bytes.size()) == bytes.size();
-}
-
-// Passes over n bytes, or over what is left where the data ends sooner.
-void skip(ByteSource& source, std::uint64_t n) {
-    std::array<std::uint8_t, 4096> scrap;
-    while (n > 0) {
-        const std::size_t chunk = std::min<std::uint64_t>(n, scrap.size());
-        if (!readAll(source, std::span(scrap).first(chunk)))
-            return;
-        n -= chunk;
-    }
+// Whether the file ended before all n bytes of the fields taken from it.
+bool cutShort(std::span<const std::uint8_t> fields, std::size_t n) {
+    return fields.size() < n;
 }
 
 std::uint64_t timesOrNotValid(std::uint64_t a, std::uint64_t b) {
@@ -103,9 +89,9 @@ struct Header {
     Masks masks{};
 };
 
-Header readCoreHeader(ByteSource& source) {
-    std::array<std::uint8_t, kCoreHeaderSize - 4> fields;
-    if (!readAll(source, fields))
+Header readCoreHeader(BufferedReader& file) {
+    const std::span<const std::uint8_t> fields = file.take(kCoreHeaderSize - 4);
+    if (cutShort(fields, kCoreHeaderSize - 4))
         notValid();
     Header header;
     header.size = kCoreHeaderSize;
@@ -116,14 +102,16 @@ Header readCoreHeader(ByteSource& source) {
     return header;
 }
 
-Header readInfoHeader(ByteSource& source, std::uint32_t size) {
+Header readInfoHeader(BufferedReader& file, std::uint32_t size) {
     // The fields after the size: the 40-byte layout's, and the masks where the layout has them.
     std::array<std::uint8_t, kHeaderSizeWithMasks - 4> fields{};
     const std::uint32_t known =
         size >= kHeaderSizeWithMasks ? kHeaderSizeWithMasks : kInfoHeaderSize;
-    if (!readAll(source, std::span(fields).first(known - 4)) || size - known > source.remaining())
+    const std::span<const std::uint8_t> taken = file.take(known - 4);
+    if (cutShort(taken, known - 4) || size - known > file.remaining())
         notValid();
-    skip(source, size - known);
+    std::ranges::copy(taken, fields.begin());
+    file.skip(size - known);
     const auto height = static_cast<std::int32_t>(u32(&fields[4]));
     Header header;
     header.size = size;
@@ -139,20 +127,21 @@ Header readInfoHeader(ByteSource& source, std::uint32_t size) {
     return header;
 }
 
-Header readHeader(ByteSource& source) {
-    std::array<std::uint8_t, kFileHeaderSize> fileHeader;
-    if (!readAll(source, fileHeader))
+Header readHeader(BufferedReader& file) {
+    const std::span<const std::uint8_t> fileHeader = file.take(kFileHeaderSize);
+    if (cutShort(fileHeader, kFileHeaderSize))
         endedEarly();
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
         notValid();
-    std::array<std::uint8_t, 4> sizeField;
-    if (!readAll(source, sizeField))
+    const std::uint32_t dataOffset = u32(&fileHeader[10]);
+    const std::span<const std::uint8_t> sizeField = file.take(4);
+    if (cutShort(sizeField, 4))
         notValid();
     const std::uint32_t size = u32(sizeField.data());
     if (size != kCoreHeaderSize && size < kInfoHeaderSize)
         notValid();
-    Header header = size == kCoreHeaderSize ? readCoreHeader(source) : readInfoHeader(source, size);
-    header.dataOffset = u32(&fileHeader[10]);
+    Header header = size == kCoreHeaderSize ? readCoreHeader(file) : readInfoHeader(file, size);
+    header.dataOffset = dataOffset;
     return header;
 }
 
@@ -203,20 +192,20 @@ bool masksFollowHeader(const Header& header) {
            (header.bitsPerPixel == 16 || header.bitsPerPixel == 32);
 }
 
-Masks readMasks(ByteSource& source) {
-    std::array<std::uint8_t, 12> fields;
-    if (!readAll(source, fields))
+Masks readMasks(BufferedReader& file) {
+    const std::span<const std::uint8_t> fields = file.take(12);
+    if (cutShort(fields, 12))
         endedEarly();
     return {u32(&fields[0]), u32(&fields[4]), u32(&fields[8])};
 }
 
-QList<QRgb> readColourTable(ByteSource& source, const Header& header) {
+QList<QRgb> readColourTable(BufferedReader& file, const Header& header) {
     const std::uint32_t count = header.coloursUsed != 0    ? header.coloursUsed
                                 : header.bitsPerPixel <= 8 ? 1u << header.bitsPerPixel
                                                            : 0;
     const std::size_t entrySize = header.size == kCoreHeaderSize ? 3 : 4;
-    std::array<std::uint8_t, kMaxColours * 4> entries;
-    if (!readAll(source, std::span(entries).first(count * entrySize)))
+    const std::span<const std::uint8_t> entries = file.take(count * entrySize);
+    if (cutShort(entries, count * entrySize))
         endedEarly();
     QList<QRgb> colours;
     colours.reserve(count);
@@ -317,7 +306,7 @@ bool runLengthCoded(const Header& header) {
 
 // Without an image size, coded data runs to the end of the file, its end-of-bitmap code ending
 // the picture: coded rows can be longer than uncoded ones, so the uncoded size would cut it short.
-std::uint64_t pixelDataLength(const Header& header, const ByteSource& source) {
+std::uint64_t pixelDataLength(const Header& header, const BufferedReader& source) {
     if (header.imageSize == 0 && runLengthCoded(header))
         return source.remaining();
     const std::uint64_t declared =
@@ -330,10 +319,10 @@ std::uint64_t pixelDataLength(const Header& header, const ByteSource& source) {
 // An offset past the colour table and inside the file leaves a gap before the pixel data, which
 // is passed over; one that points into the headers or the table is a broken field, and the data
 // is taken to follow the table.
-void passGap(ByteSource& source, const Header& header, std::uint64_t fileLength) {
+void passGap(BufferedReader& source, const Header& header, std::uint64_t fileLength) {
     const std::uint64_t tableEnd = fileLength - source.remaining();
     if (header.dataOffset > tableEnd && header.dataOffset < fileLength)
-        skip(source, header.dataOffset - tableEnd);
+        source.skip(header.dataOffset - tableEnd);
 }
 
 QImage allocatePicture(const Header& header, QImage::Format format) {
@@ -415,7 +404,7 @@ constexpr auto kNibblePairs = [] {
     return pairs;
 }();
 
-// Pixels wider in the picture than in the file are read into a block of memory first, and each
+// Pixels wider in the picture than in the file are decoded from the bytes the reader holds: each
 // converter puts n bytes of a file's row from there, from byte at of that row, into the picture's
 // row; it returns the offset in the picture's row up to which it wrote. at and n are multiples of
 // 4, so no pixel is cut in two.
@@ -495,25 +484,6 @@ private:
     Channel m_blue;
 };
 
-// A block of memory for reading into, placed at the same offset within its page as the file
-// position it is read from: the kernel's copy is slow into a destination a few
-// bytes ahead of its source within the page.
-class ReadBlock {
-public:
-    explicit ReadBlock(std::uint64_t filePosition)
-        : m_storage(std::make_unique_for_overwrite<std::uint8_t[]>(kReadBlockSize + kPageSize)) {
-        const auto base = reinterpret_cast<std::uintptr_t>(m_storage.get());
-        m_bytes = m_storage.get() + ((filePosition - base) & (kPageSize - 1));
-    }
-
-    std::uint8_t* data() const { return m_bytes; }
-    static constexpr std::size_t size() { return kReadBlockSize; }
-
-private:
-    std::unique_ptr<std::uint8_t[]> m_storage;
-    std::uint8_t* m_bytes;
-};
-
 // Where a file's pixels are the picture's, a 32-bit word at a time, but for the spare bits that
 // QImage wants fixed: RGB32's top byte (set), RGB555's top bits (clear). Files leave anything
 // there.
@@ -540,108 +510,72 @@ template <typename Fix>
 }
 
 // Reads pixels the picture keeps as the file does, each row straight to its place, top-down or
-// bottom-up alike, and fixes it while it is in the cache. Rows shorter than a quarter of the
-// read-ahead's block are copied from it, so that one read serves many of them. Where the data
-// ends, the rest of its last row reads as zero and the rows after it are blank.
+// bottom-up alike, and fixes it while it is in the cache; the reader's buffer serves narrow rows,
+// so that one read of the file serves many of them. Where the data ends, the rest of its last row
+// reads as zero and the rows after it are blank.
 template <typename Fix>
-void readRowsInPlace(ByteSource& source, const FileRows& rows, std::uint64_t dataLength,
-                     QImage::Format format, const Fix& fix) {
+void readRowsInPlace(BufferedReader& data, const FileRows& rows, QImage::Format format,
+                     const Fix& fix) {
     const std::size_t length = rows.bytesPerLine();
     std::size_t row = 0;
-    while (row < rows.count() && dataLength > 0) {
-        const std::size_t wanted = std::min<std::uint64_t>(length, dataLength);
-        const std::size_t got = source.read(rows[row], wanted);
+    while (row < rows.count()) {
+        const std::size_t got = data.read(rows[row], length);
         if (got == 0)
             break;
         std::memset(rows[row] + got, 0, length - got);
         fixRow(rows[row], length, fix);
         ++row;
-        dataLength = got < wanted ? 0 : dataLength - got;
+        if (got < length)
+            break;
     }
     blankRows(rows, row, format);
 }
 
-// Reads the pixel data a block at a time and puts each block's rows in place while it is in the
-// cache, so that the picture's memory is written once: one read for many rows costs far less than
-// a read, or an I/O vector, for each. Where the data ends, the rest of the picture is blank.
+// The last bytes of the data, fewer than a pixel group, completed with zeros and converted.
 template <typename Convert>
-void readRows(ByteSource& source, const FileRows& rows, std::size_t fileRowLength,
-              std::uint64_t dataLength, std::uint64_t dataStart, QImage::Format format,
-              const Convert& convert) {
-    static_assert(kReadBlockSize % 4 == 0);
-    const ReadBlock block(dataStart);
-    std::size_t row = 0;
-    std::size_t at = 0;
-    std::size_t written = 0;
-    while (row < rows.count() && dataLength > 0) {
-        const std::size_t wanted = std::min<std::uint64_t>(block.size(), dataLength);
-        std::size_t got = source.read(block.data(), wanted);
-        dataLength = got < wanted ? 0 : dataLength - got;
-        if (dataLength == 0) {
-            // A pixel cut short is completed with zeros.
-            const std::size_t whole = (got + 3) / 4 * 4;
-            std::memset(block.data() + got, 0, whole - got);
-            got = whole;
-        }
-        for (const std::uint8_t* bytes = block.data(); got > 0 && row < rows.count();) {
-            const std::size_t piece = std::min(got, fileRowLength - at);
-            written = convert(rows[row], at, bytes, piece, rows.width());
-            bytes += piece;
-            got -= piece;
-            at += piece;
-            if (at == fileRowLength) {
-                ++row;
-                at = 0;
-            }
-        }
-    }
-    if (at != 0) {
-        blank(rows[row] + written, rows[row] + rows.bytesPerLine(), format);
-        ++row;
-    }
-    blankRows(rows, row, format);
+std::size_t convertLastBytes(BufferedReader& data, std::uint8_t* row, std::size_t at,
+                             std::size_t width, const Convert& convert) {
+    std::array<std::uint8_t, 4> group{};
+    const std::span<const std::uint8_t> last = data.take(group.size());
+    std::ranges::copy(last, group.begin());
+    return convert(row, at, group.data(), group.size(), width);
 }
 
-// The coded data of a run-length picture, taken from the source a block at a time.
-class CodedData {
-public:
-    CodedData(ByteSource& source, std::uint64_t length)
-        : m_source(source), m_left(length),
-          m_block(std::min<std::uint64_t>(length, kCodedBlockSize)) {}
-
-    // Whether n more bytes (n <= one block) are there to take.
-    bool has(std::size_t n) { return m_end - m_next >= n || refill(n); }
-    std::uint8_t byte() { return m_block[m_next++]; }
-    std::span<const std::uint8_t> buffered() const {
-        return {m_block.data() + m_next, m_end - m_next};
+// Converts one file's row into the picture's row from the bytes the reader holds, as many at a
+// time as it holds. Returns how far into the picture's row it wrote where the data ended inside
+// the row, or nothing where the row is whole.
+template <typename Convert>
+std::optional<std::size_t> convertRow(BufferedReader& data, std::uint8_t* row,
+                                      std::size_t fileRowLength, std::size_t width,
+                                      const Convert& convert) {
+    std::size_t written = 0;
+    for (std::size_t at = 0; at < fileRowLength;) {
+        const std::span<const std::uint8_t> bytes = data.peek(4);
+        if (bytes.size() < 4)
+            return bytes.empty() ? written : convertLastBytes(data, row, at, width, convert);
+        const std::size_t piece = std::min(bytes.size() / 4 * 4, fileRowLength - at);
+        written = convert(row, at, bytes.data(), piece, width);
+        data.take(piece);
+        at += piece;
     }
-    void pass(std::size_t n) { m_next += n; }
-    const std::uint8_t* take(std::size_t n) {
-        const std::uint8_t* bytes = &m_block[m_next];
-        m_next += n;
-        return bytes;
-    }
+    return std::nullopt;
+}
 
-private:
-    bool refill(std::size_t n) {
-        if (m_left == 0)
-            return false;
-        std::memmove(m_block.data(), m_block.data() + m_next, m_end - m_next);
-        m_end -= m_next;
-        m_next = 0;
-        const std::size_t wanted = std::min<std::uint64_t>(m_block.size() - m_end, m_left);
-        const std::size_t got = m_source.read(m_block.data() + m_end, wanted);
-        m_end += got;
-        m_left = got < wanted ? 0 : m_left - got;
-        return m_end >= n;
+// Reads pixels the picture keeps wider than the file does, a row at a time, decoded from the
+// reader's buffer while they are in the cache. Where the data ends, the rest of the picture is
+// blank.
+template <typename Convert>
+void readWidenedRows(BufferedReader& data, const FileRows& rows, std::size_t fileRowLength,
+                     QImage::Format format, const Convert& convert) {
+    for (std::size_t row = 0; row < rows.count(); ++row) {
+        const std::optional<std::size_t> written =
+            convertRow(data, rows[row], fileRowLength, rows.width(), convert);
+        if (written) {
+            blank(rows[row] + *written, rows[row] + rows.bytesPerLine(), format);
+            return blankRows(rows, row + 1, format);
+        }
     }
-
-    ByteSource& m_source;
-    std::uint64_t m_left;
-    std::vector<std::uint8_t> m_block;
-    std::size_t m_next = 0;
-    std::size_t m_end = 0;
-};
+}
 
 // Noise is coded as runs of one or two pixels, for which a call into memset costs more than
 // the stores themselves.
@@ -785,15 +719,15 @@ template <bool kNibbles> void copyRun(RunCursor& at, std::size_t n, const std::u
 }
 
 // Runs are clipped at the end of their row; data that ends early just ends the picture there.
-template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
-    while (at.inPicture() && data.has(2)) {
-        if constexpr (!kNibbles) {
-            data.pass(at.fillRuns(data.buffered()));
-            if (!data.has(2))
-                return;
-        }
-        const std::uint8_t count = data.byte();
-        const std::uint8_t value = data.byte();
+template <bool kNibbles> void decodeRunLength(BufferedReader& data, RunCursor& at) {
+    while (at.inPicture()) {
+        if constexpr (!kNibbles)
+            data.take(at.fillRuns(data.peek(2)));
+        const std::span<const std::uint8_t> code = data.take(2);
+        if (code.size() < 2)
+            return;
+        const std::uint8_t count = code[0];
+        const std::uint8_t value = code[1];
         if (count > 0) {
             paintRun<kNibbles>(at, std::min<std::size_t>(count, at.room()), value);
         } else if (value == 0) {
@@ -801,50 +735,41 @@ template <bool kNibbles> void decodeRunLength(CodedData& data, RunCursor& at) {
         } else if (value == 1) {
             return;
         } else if (value == 2) {
-            if (!data.has(2))
+            const std::span<const std::uint8_t> move = data.take(2);
+            if (move.size() < 2)
                 return;
-            const std::uint8_t right = data.byte();
-            const std::uint8_t up = data.byte();
-            at.delta(right, up);
+            at.delta(move[0], move[1]);
         } else {
             const std::size_t length = kNibbles ? (value + 1u) / 2 : value;
-            if (!data.has(length))
-                return;
-            copyRun<kNibbles>(at, std::min<std::size_t>(value, at.room()), data.take(length));
             // Absolute runs are padded to 16 bits.
-            if (length % 2 && data.has(1))
-                data.byte();
+            const std::span<const std::uint8_t> run = data.peek(length + length % 2);
+            if (run.size() < length)
+                return;
+            copyRun<kNibbles>(at, std::min<std::size_t>(value, at.room()), run.data());
+            data.take(std::min(run.size(), length + length % 2));
         }
     }
 }
 
-// Where the uncompressed rows are read from: the data's length, and its offset in the file.
-struct PixelData {
-    std::uint64_t length;
-    std::uint64_t start;
-};
-
-void decodePixels(ReadAhead& source, const Header& header, const Plan& plan, const PixelData& data,
-                  QImage& picture) {
+void decodePixels(BufferedReader& data, const Header& header, const Plan& plan, QImage& picture) {
     const FileRows rows(picture, header.topDown);
     if (plan.decoding == Decoding::RunLength8 || plan.decoding == Decoding::RunLength4) {
-        CodedData coded(source, data.length);
         RunCursor at(rows);
         if (plan.decoding == Decoding::RunLength8)
-            decodeRunLength<false>(coded, at);
+            decodeRunLength<false>(data, at);
         else
-            decodeRunLength<true>(coded, at);
+            decodeRunLength<true>(data, at);
         at.toEnd();
         return;
     }
     const std::size_t fileRowLength = rowLength(rows.width(), header.bitsPerPixel);
     Q_ASSERT(fileRowLength <= rows.bytesPerLine());
-    const auto read = [&](const auto& convert) {
-        readRows(source, rows, fileRowLength, data.length, data.start, plan.format, convert);
+    const auto widen = [&](const auto& convert) {
+        readWidenedRows(data, rows, fileRowLength, plan.format, convert);
     };
     const auto readInPlace = [&](const auto& fix) {
         Q_ASSERT(fileRowLength == rows.bytesPerLine());
-        readRowsInPlace(source, rows, data.length, plan.format, fix);
+        readRowsInPlace(data, rows, plan.format, fix);
     };
     switch (plan.decoding) {
     case Decoding::Copy:
@@ -854,11 +779,11 @@ void decodePixels(ReadAhead& source, const Header& header, const Plan& plan, con
     case Decoding::ClearTopBit:
         return readInPlace(ClearTopBits{});
     case Decoding::Nibbles:
-        return read(WidenNibbles{});
+        return widen(WidenNibbles{});
     case Decoding::Masked16:
-        return read(MaskedPixels<std::uint16_t>(plan.masks));
+        return widen(MaskedPixels<std::uint16_t>(plan.masks));
     case Decoding::Masked32:
-        return read(MaskedPixels<std::uint32_t>(plan.masks));
+        return widen(MaskedPixels<std::uint32_t>(plan.masks));
     case Decoding::RunLength8:
     case Decoding::RunLength4:
         return;
@@ -873,8 +798,7 @@ QImage readBitmap(ByteSource& file) {
     const std::uint64_t fileLength = file.remaining();
     if (fileLength == 0)
         return {};
-    // The bitmap begins its file.
-    ReadAhead source(file, 0, kReadAheadSize);
+    BufferedReader source(file, kBufferSize);
     Header header = readHeader(source);
     checkLayout(header);
     if (masksFollowHeader(header))
@@ -887,10 +811,10 @@ QImage readBitmap(ByteSource& file) {
     const Plan plan = planFor(header);
     checkPictureSize(header, plan.format);
     passGap(source, header, fileLength);
-    const PixelData data{pixelDataLength(header, source), fileLength - source.remaining()};
+    source.endAfter(pixelDataLength(header, source));
     QImage picture = allocatePicture(header, plan.format);
     if (picture.depth() <= 8)
         picture.setColorTable(fullColourTable(colours, picture.depth()));
-    decodePixels(source, header, plan, data, picture);
+    decodePixels(source, header, plan, picture);
     return picture;
 }
