@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t kPageSize = 4096;
 
 // Whether the descriptor was opened without blocking and now blocks.
 bool madeBlocking(int fd) {
@@ -52,44 +49,4 @@ std::size_t MemorySource::read(void* dst, std::size_t n) {
     std::copy_n(m_bytes.data(), taken, static_cast<std::byte*>(dst));
     m_bytes = m_bytes.subspan(taken);
     return taken;
-}
-
-ReadAhead::ReadAhead(ByteSource& source, std::uint64_t position, std::size_t blockSize)
-    : m_source(source), m_position(position),
-      m_blockSize(std::min<std::uint64_t>(blockSize, source.remaining())),
-      m_storage(std::make_unique_for_overwrite<std::byte[]>(m_blockSize + kPageSize)) {}
-
-std::size_t ReadAhead::read(void* dst, std::size_t n) {
-    auto* to = static_cast<std::byte*>(dst);
-    std::size_t done = 0;
-    while (done < n) {
-        const std::size_t wanted = n - done;
-        if (held().empty()) {
-            // Judged by the whole read: a long one that began on the bytes held would otherwise
-            // refill the block for its last few bytes, and the reads after it would each be
-            // copied through the block in turn.
-            if (n >= m_blockSize / 4) {
-                const std::size_t got = m_source.read(to + done, wanted);
-                m_position += got;
-                return done + got;
-            }
-            refill();
-            if (held().empty())
-                break;
-        }
-        const std::size_t taken = std::min(wanted, held().size());
-        std::memcpy(to + done, m_next, taken);
-        m_next += taken;
-        done += taken;
-    }
-    return done;
-}
-
-// Fills the block once all it held has been taken.
-void ReadAhead::refill() {
-    const auto storage = reinterpret_cast<std::uintptr_t>(m_storage.get());
-    m_next = m_storage.get() + ((m_position - storage) & (kPageSize - 1));
-    const std::size_t got = m_source.read(m_next, m_blockSize);
-    m_end = m_next + got;
-    m_position += got;
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 // Bytes taken in order from an open content file or from memory.
@@ -46,30 +45,4 @@ public:
 
 private:
     std::span<const std::byte> m_bytes;
-};
-
-// Reads another source ahead, up to a block at a time, so that the many small reads of a file's
-// headers cost one system call, and the bytes read ahead can be taken where they lie. A read of a
-// quarter of the block or more takes what is held and goes straight through for the rest. The
-// memory is placed at the same offset within its page as the position it is filled from: the kernel
-// copies slowly into a destination a few bytes ahead of its source within the page.
-class ReadAhead : public ByteSource {
-public:
-    // position: where the source stands in its file, for placing the memory.
-    ReadAhead(ByteSource& source, std::uint64_t position, std::size_t blockSize);
-
-    std::uint64_t remaining() const override { return held().size() + m_source.remaining(); }
-    std::size_t read(void* dst, std::size_t n) override;
-
-private:
-    // The bytes read ahead and not yet taken.
-    std::span<const std::byte> held() const { return {m_next, m_end}; }
-    void refill();
-
-    ByteSource& m_source;
-    std::uint64_t m_position;
-    std::size_t m_blockSize;
-    std::unique_ptr<std::byte[]> m_storage;
-    std::byte* m_next = nullptr;
-    std::byte* m_end = nullptr;
 };

@@ -21,9 +21,6 @@ private slots:
     void resumesShortReads_data();
     void resumesShortReads();
     void reportsReadErrors();
-    void readsAheadInOrder_data();
-    void readsAheadInOrder();
-    void longReadsGoStraightThrough();
 };
 
 void TestByteSource::readsInPiecesUpToItsSize() {
@@ -121,65 +118,6 @@ void TestByteSource::reportsReadErrors() {
         return;
     }
     QFAIL("a directory was read");
-}
-
-// Each step reads n bytes; together they take the whole source, which must come out whole and in
-// order, however the steps meet the block's refills.
-void TestByteSource::readsAheadInOrder_data() {
-    QTest::addColumn<int>("blockSize");
-    QTest::addColumn<QList<int>>("steps");
-    QTest::newRow("short reads across refills") << 64 << QList<int>{5, 7, 30, 40, 3, 1, 3000};
-    QTest::newRow("long reads straight through") << 64 << QList<int>{3, 200, 1, 500, 2400};
-    QTest::newRow("reads that end where refills do") << 64 << QList<int>{64, 64, 1, 63, 3000};
-    QTest::newRow("a block larger than the source") << 4096 << QList<int>{1, 4095, 6000};
-}
-
-void TestByteSource::readsAheadInOrder() {
-    QFETCH(int, blockSize);
-    QFETCH(QList<int>, steps);
-    QByteArray bytes(3001, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(i * 7 + i / 256);
-    MemorySource memory(std::as_bytes(std::span(bytes.constData(), bytes.size())));
-    ReadAhead ahead(memory, 0, static_cast<std::size_t>(blockSize));
-    QByteArray taken;
-    for (const int step : steps) {
-        const auto left = static_cast<qsizetype>(ahead.remaining());
-        QByteArray got(step, '\0');
-        got.truncate(static_cast<qsizetype>(ahead.read(got.data(), got.size())));
-        QCOMPARE(got.size(), std::min<qsizetype>(step, left));
-        taken += got;
-        QCOMPARE(ahead.remaining(), static_cast<std::uint64_t>(bytes.size() - taken.size()));
-    }
-    QCOMPARE(taken, bytes);
-}
-
-namespace {
-
-// Remembers how much each read asked of the source beneath.
-class RecordingSource : public MemorySource {
-public:
-    using MemorySource::MemorySource;
-    std::size_t read(void* dst, std::size_t n) override {
-        asked.push_back(n);
-        return MemorySource::read(dst, n);
-    }
-    std::vector<std::size_t> asked;
-};
-
-} // namespace
-
-// Once a long read has taken what is held, it and the long reads after it go to the source as
-// they are: the bytes are not copied through the block a second time.
-void TestByteSource::longReadsGoStraightThrough() {
-    const QByteArray bytes(1000, 'x');
-    RecordingSource source(std::as_bytes(std::span(bytes.constData(), bytes.size())));
-    ReadAhead ahead(source, 0, 64);
-    std::array<std::byte, 64> buffer;
-    ahead.read(buffer.data(), 5);
-    for (int step = 0; step < 3; ++step)
-        QCOMPARE(ahead.read(buffer.data(), buffer.size()), buffer.size());
-    QCOMPARE(source.asked, (std::vector<std::size_t>{64, 5, 64, 64}));
 }
 
 QTEST_GUILESS_MAIN(TestByteSource)
