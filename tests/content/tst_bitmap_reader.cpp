@@ -198,6 +198,8 @@ private slots:
     void decodesRunLengthCoding();
     void runLengthMatchesUncompressed_data();
     void runLengthMatchesUncompressed();
+    void decodesCodesThatStraddleARefill_data();
+    void decodesCodesThatStraddleARefill();
     void showsColourZeroWhereNoDataReaches_data();
     void showsColourZeroWhereNoDataReaches();
     void yieldsNullPicture_data();
@@ -504,15 +506,21 @@ void TestBitmapReader::decodesRunLengthCoding() {
 
 void TestBitmapReader::runLengthMatchesUncompressed_data() {
     QTest::addColumn<int>("bitsPerPixel");
-    QTest::newRow("RLE8") << 8;
-    QTest::newRow("RLE4") << 4;
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("RLE8") << 8 << 61 << 12;
+    QTest::newRow("RLE4") << 4 << 61 << 12;
+    // Coded data several times the reader's buffer, its runs and odd absolute runs falling
+    // across its refills wherever they fall.
+    QTest::newRow("RLE8, tall") << 8 << 251 << 2001;
+    QTest::newRow("RLE4, tall") << 4 << 251 << 2001;
 }
 
 // Noisy rows, flat rows and rows of short stretches, coded and uncoded, read to the same bytes.
 void TestBitmapReader::runLengthMatchesUncompressed() {
     QFETCH(int, bitsPerPixel);
-    const int width = 61;
-    const int height = 12;
+    QFETCH(int, width);
+    QFETCH(int, height);
     const int colours = 1 << bitsPerPixel;
     std::uint32_t noise = 12345;
     IndexRows indices(height, std::vector<std::uint8_t>(width));
@@ -545,6 +553,64 @@ void TestBitmapReader::runLengthMatchesUncompressed() {
         const QByteArray row(reinterpret_cast<const char*>(indices[y].data()), width);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(fromPlain.constScanLine(y)), width), row);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(fromCoded.constScanLine(y)), width), row);
+    }
+}
+
+// The reader takes the file 64 KiB at a time. Each code is put after codes that do nothing (a
+// delta of nothing) so that the first refill falls inside it, after each of its bytes in turn:
+// it must decode as it does anywhere else.
+void TestBitmapReader::decodesCodesThatStraddleARefill_data() {
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<QByteArray>("coded");
+    QTest::addColumn<QStringList>("expected");
+    const auto addRow = [](const char* name, int bitsPerPixel, const char* coded,
+                           const QStringList& expected) {
+        QTest::newRow(name) << bitsPerPixel << QByteArray::fromHex(coded) << expected;
+    };
+    addRow("RLE8, encoded runs and line ends", 8, "0301 0302 0000 0603 0000 0204 0205 0206 0001",
+           {"445566", "333333", "111222"});
+    addRow("RLE8, absolute runs, odd one padded", 8,
+           "0003 070809 00 0301 0000 0004 01020304 0205 0000 0006 0a0b0c0d0e0f 0001",
+           {"abcdef", "123455", "789111"});
+    addRow("RLE8, delta", 8, "0201 0002 0201 0203 0001", {"000000", "000033", "110000"});
+    addRow("RLE4, absolute runs, padded to 16 bits", 4,
+           "0005 123450 00 0266 0000 0003 abc0 04de 0000 0007 fedcba90 0001",
+           {"fedcba9", "abcdede", "1234566"});
+    addRow("RLE4, delta", 4, "0234 0002 0301 0256 0001", {"0000000", "0000056", "3400000"});
+}
+
+void TestBitmapReader::decodesCodesThatStraddleARefill() {
+    QFETCH(int, bitsPerPixel);
+    QFETCH(QByteArray, coded);
+    QFETCH(QStringList, expected);
+    constexpr int kBufferSize = 64 * 1024;
+    const QByteArray doNothing = QByteArray::fromHex("00020000");
+
+    for (int split = 1; split < coded.size(); ++split) {
+        BitmapFile file;
+        file.width = static_cast<int>(expected.front().size());
+        file.height = static_cast<int>(expected.size());
+        file.bitsPerPixel = static_cast<std::uint16_t>(bitsPerPixel);
+        file.compression = bitsPerPixel == 8 ? 1 : 2;
+        file.palette = paletteOf(16);
+        file.coloursUsed = 16;
+        const int dataStart = static_cast<int>(file.bytes().size());
+        const int fillerLength = kBufferSize - split - dataStart;
+        file.gap = QByteArray(fillerLength % 4, '\x5a');
+        file.pixels = doNothing.repeated(fillerLength / 4) + coded;
+        const QByteArray bytes = file.bytes();
+        QCOMPARE(bytes.mid(kBufferSize - split, coded.size()), coded);
+
+        const QImage picture = readFrom(bytes);
+        QStringList rows;
+        for (int y = 0; y < picture.height(); ++y) {
+            QString row;
+            for (int x = 0; x < picture.width(); ++x)
+                row += QString::number(picture.pixelIndex(x, y), 16);
+            rows.push_back(row);
+        }
+        QVERIFY2(rows == expected,
+                 qPrintable(QString("split after %1 bytes: %2").arg(split).arg(rows.join(' '))));
     }
 }
 
@@ -802,10 +868,14 @@ void TestBitmapReader::readsTallBottomUpPicturesOfEveryDepth_data() {
         ChannelLayout layout;
         std::uint32_t spare; // bits outside the channels, set in every pixel
     };
-    for (const Masked& masked : {Masked{"16-bit 5-5-5, top bit set", 16, 0, k555, 0x8000},
-                                 Masked{"16-bit 5-6-5 masks", 16, 3, k565, 0},
-                                 Masked{"32-bit, top byte set", 32, 0, k888, 0x5a000000},
-                                 Masked{"32-bit masks, top byte set", 32, 3, k888, 0xa5000000}}) {
+    for (const Masked& masked :
+         {Masked{"16-bit 5-5-5, top bit set", 16, 0, k555, 0x8000},
+          Masked{"16-bit 5-6-5 masks", 16, 3, k565, 0},
+          Masked{"32-bit, top byte set", 32, 0, k888, 0x5a000000},
+          Masked{"32-bit masks, top byte set", 32, 3, k888, 0xa5000000},
+          Masked{"16-bit 4-4-4 masks, top bits set", 16, 3, k444, 0xf000},
+          Masked{"32-bit 10-10-10 masks, top bits set", 32, 3,
+                 ChannelLayout{{{20, 10}, {10, 10}, {0, 10}}}, 0xc0000000}}) {
         BitmapFile file;
         file.bitsPerPixel = std::uint16_t(masked.bits);
         file.compression = masked.compression;
