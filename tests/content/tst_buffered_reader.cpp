@@ -77,6 +77,8 @@ void TestBufferedReader::givesBytesInOrder_data() {
         << 64 << Steps{{Read, 3}, {Read, 200}, {Read, 1}, {Read, 500}, {Read, 2400}};
     QTest::newRow("reads that end where refills do")
         << 64 << Steps{{Read, 64}, {Read, 64}, {Read, 1}, {Read, 63}, {Read, 3000}};
+    QTest::newRow("short reads that straddle refills")
+        << 64 << Steps{{Take, 60}, {Read, 7}, {Read, 15}, {Take, 40}, {Read, 13}, {Read, 3000}};
     QTest::newRow("spans across refills")
         << 64 << Steps{{Take, 5}, {Take, 60}, {Peek, 64}, {Take, 63},
                        {Take, 2}, {Read, 10}, {Take, 64}, {Read, 3000}};
