@@ -15,7 +15,8 @@ class ByteSource;
 // front and the rest of the buffer is filled behind them.
 class BufferedReader {
 public:
-    // capacity: the most bytes ever held, and so the most a span can hold.
+    // capacity: the most bytes ever held, and so the most a span can hold; a source with fewer
+    // bytes takes no more memory than they need.
     BufferedReader(ByteSource& source, std::size_t capacity);
 
     // Bytes left to take.
