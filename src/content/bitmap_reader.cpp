@@ -798,7 +798,8 @@ QImage readBitmap(ByteSource& file) {
     const std::uint64_t fileLength = file.remaining();
     if (fileLength == 0)
         return {};
-    BufferedReader source(file, kBufferSize);
+    // The bitmap begins its file.
+    BufferedReader source(file, 0, kBufferSize);
     Header header = readHeader(source);
     checkLayout(header);
     if (masksFollowHeader(header))
