@@ -47,6 +47,18 @@ QString firstDifference(const QImage& actual, const QImage& expected) {
     return {};
 }
 
+// A picture's palette indices, a row a string, one hex digit a pixel.
+QStringList indexRows(const QImage& picture) {
+    QStringList rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        QString row;
+        for (int x = 0; x < picture.width(); ++x)
+            row += QString::number(picture.pixelIndex(x, y), 16);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // QImage wants RGB32's top byte at 0xff and RGB555's top bit clear, whatever the file had there.
 bool spareBitsFixed(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y) {
@@ -490,13 +502,7 @@ void TestBitmapReader::decodesRunLengthCoding() {
 
     QCOMPARE(picture.format(), QImage::Format_Indexed8);
     QCOMPARE(picture.size(), QSize(file.width, expected.size()));
-    QStringList rows;
-    for (int y = 0; y < picture.height(); ++y) {
-        QString row;
-        for (int x = 0; x < picture.width(); ++x)
-            row += QString::number(picture.pixelIndex(x, y), 16);
-        rows.push_back(row);
-    }
+    const QStringList rows = indexRows(picture);
     QCOMPARE(rows, expected);
     if (qtReadsItAlike)
         QCOMPARE(firstDifference(QImage::fromData(file.bytes(), "BMP"),
@@ -602,13 +608,7 @@ void TestBitmapReader::decodesCodesThatStraddleARefill() {
         QCOMPARE(bytes.mid(kBufferSize - split, coded.size()), coded);
 
         const QImage picture = readFrom(bytes);
-        QStringList rows;
-        for (int y = 0; y < picture.height(); ++y) {
-            QString row;
-            for (int x = 0; x < picture.width(); ++x)
-                row += QString::number(picture.pixelIndex(x, y), 16);
-            rows.push_back(row);
-        }
+        const QStringList rows = indexRows(picture);
         QVERIFY2(rows == expected,
                  qPrintable(QString("split after %1 bytes: %2").arg(split).arg(rows.join(' '))));
     }
