@@ -47,6 +47,7 @@ protected:
 
 private:
     bool holdsText(const QString& text) const;
+    void takeFace();
     void hideSelectionWithoutFocus();
     void wakeCaret();
     void restCaret();

@@ -6,6 +6,8 @@
 #include "windows1251_text.h"
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -156,6 +158,34 @@ private slots:
         };
         QVERIFY(lines(seen.pane).size() > 1);
         QCOMPARE(lines(unseen.pane), lines(seen.pane));
+    }
+
+    // Characters the face has no glyph for (a control character, 0x98, a snowman that only
+    // other faces draw) are drawn in the pane's face too, whenever it took the face: looking for
+    // them in the machine's other faces froze the pane on a desktop's thousands of faces.
+    void everyGlyphIsInThePanesFace_data() {
+        QTest::addColumn<bool>("faceGivenWhileShown");
+        QTest::newRow("face given while hidden") << false;
+        QTest::newRow("face given while shown") << true;
+    }
+    void everyGlyphIsInThePanesFace() {
+        QFETCH(bool, faceGivenWhileShown);
+        QFont face("Liberation Sans");
+        face.setPixelSize(15);
+        SectionLikeWindow section;
+        if (faceGivenWhileShown)
+            QVERIFY(section.shown());
+        section.pane->setFont(face);
+        section.pane->SetText({QString::fromUtf16(u"Флаг \u0001\u000c\u0098\u2603 России")});
+        QVERIFY(section.shown());
+
+        const QTextLayout* layout = section.pane->document()->firstBlock().layout();
+        QSet<QString> faces;
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            for (const QGlyphRun& run : layout->lineAt(line).glyphRuns())
+                faces << run.rawFont().familyName();
+        }
+        QCOMPARE(faces, QSet<QString>{"Liberation Sans"});
     }
 
     void sameTextChangesNothing_data() {
