@@ -71,13 +71,9 @@ unsigned maskOf(__m128i bytes, char wanted) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(wanted))));
 }
 
-// Which of 16 bytes count for more than one letter (byteCost): control characters but tab and
-// line breaks, 0x98 and the soft hyphen.
+// Which of 16 bytes count for more than one letter (byteCost).
 unsigned costlyBytes(__m128i bytes) {
-    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1f)), bytes);
-    const unsigned plain = maskOf(bytes, '\t') | maskOf(bytes, '\r') | maskOf(bytes, '\n');
-    return (static_cast<unsigned>(_mm_movemask_epi8(controls)) & ~plain) | maskOf(bytes, 0x7f) |
-           maskOf(bytes, static_cast<char>(0x98)) | maskOf(bytes, static_cast<char>(0xad));
+    return maskOf(bytes, '\x0c') | maskOf(bytes, static_cast<char>(0xad));
 }
 
 // Takes 16 bytes at a time: a text of words has a blank every few bytes, which a byte at a time

@@ -90,9 +90,9 @@ private slots:
         QTest::newRow("run: over, then a line break")
             << QByteArray(qsizetype(capacity.unbreakableRun) + 16, '\xe9') + "\r\n"
             << false;
-        // The run ends in a block that is counted a byte at a time for its control character.
-        QTest::newRow("run: over, ended beside a control character")
-            << QByteArray(qsizetype(capacity.unbreakableRun) + 1, '\xe9') + " \x01" << false;
+        // The run ends in a block that is counted a byte at a time for its form feed.
+        QTest::newRow("run: over, ended beside a form feed")
+            << QByteArray(qsizetype(capacity.unbreakableRun) + 1, '\xe9') + " \x0c" << false;
         QTest::newRow("run: a tab breaks it") << run + "\t" + run << true;
         QTest::newRow("run: a line break ends it") << run + "\r" + run << true;
         QTest::newRow("run: only what is shown counts") << run + QByteArray(1, '\0') + run << true;
