@@ -1,9 +1,9 @@
 // A whole text load into a reading pane against what the toolkit alone spends on it: setting the
 // already decoded text on the same pane. Both alternate two 8 MiB texts, so that the pane really
 // changes every time. Then the worst texts the pane takes, each at the capacity, from the click
-// to the text shown, and from Ctrl+End and Ctrl+A in it to the pane repainted, also in a pane
-// whose text is at its largest size. Usage: bench_memo <inputs directory> [benchmark options];
-// the texts are text-a.txt and text-b.txt there.
+// to the text shown, and from Ctrl+End, Ctrl+A, PageDown and a step of the text size in it to the
+// pane repainted, also in a pane whose text is at its largest size. Usage: bench_memo <inputs
+// directory> [benchmark options]; the texts are text-a.txt and text-b.txt there.
 #include "content/text_file.h"
 #include "controls/text_zoom.h"
 #include "controls/tmemo.h"
@@ -22,35 +22,41 @@ namespace {
 
 const char* const kTexts[] = {"text-a.txt", "text-b.txt"};
 
-// The narrowest reading pane, the military actions window's, in its face: the narrower and the
-// larger the letters, the more lines the toolkit lays out.
-TMemo* shownPane() {
-    auto* shown = new TMemo;
-    QFont face("Liberation Sans");
-    face.setBold(true);
-    face.setPixelSize(16);
-    shown->setFont(face);
-    shown->resize(425, 569);
-    shown->show();
-    return shown;
+// The narrowest reading pane, the military actions window's, in its face, with its reader's
+// text size: the narrower and the larger the letters, the more lines the toolkit lays out.
+struct ShownPane {
+    ShownPane() {
+        QFont face("Liberation Sans");
+        face.setBold(true);
+        face.setPixelSize(16);
+        memo->setFont(face);
+        memo->resize(425, 569);
+        memo->show();
+    }
+
+    TMemo* memo = new TMemo;
+    TextZoom* zoom = new TextZoom(*memo);
+};
+
+ShownPane& designedTextPane() {
+    static ShownPane* shown = new ShownPane;
+    return *shown;
 }
 
 TMemo& pane() {
-    static TMemo* memo = shownPane();
-    return *memo;
+    return *designedTextPane().memo;
 }
 
 // A pane whose reader has made its text as large as it goes: three times as many lines to lay
 // out and draw.
-TMemo& largestTextPane() {
-    static TMemo* memo = [] {
-        TMemo* shown = shownPane();
-        auto* zoom = new TextZoom(*shown);
+ShownPane& largestTextPane() {
+    static ShownPane* shown = [] {
+        auto* largest = new ShownPane;
         for (int step = 0; step < 20; ++step)
-            zoom->Enlarge();
-        return shown;
+            largest->zoom->Enlarge();
+        return largest;
     }();
-    return *memo;
+    return *shown;
 }
 
 void loadFromFile(benchmark::State& state) {
@@ -142,8 +148,8 @@ const WorstText kWorstTexts[] = {
 
 // From the click to the text shown: the load, with its repaint, of a text that differs from the
 // pane's, which is emptied between the rounds.
-void loadWorstText(benchmark::State& state, TMemo& (*target)(), const QString& name) {
-    TMemo& memo = target();
+void loadWorstText(benchmark::State& state, ShownPane& (*target)(), const QString& name) {
+    TMemo& memo = *target().memo;
     for (auto _ : state) {
         memo.Lines->LoadFromFile(name.toStdString());
         state.PauseTiming();
@@ -153,28 +159,60 @@ void loadWorstText(benchmark::State& state, TMemo& (*target)(), const QString& n
     }
 }
 
-// A key pressed in the pane just loaded with the text, to the pane repainted.
-void pressInWorstText(benchmark::State& state, TMemo& (*target)(), const QString& name,
-                      Qt::Key key) {
-    TMemo& memo = target();
+void press(TMemo& memo, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&memo, &event);
+}
+
+// A step of the text size is Ctrl+plus, or Ctrl+minus in a pane already at its largest size.
+bool atLargest(const ShownPane& pane) {
+    return &pane == &largestTextPane();
+}
+
+// What the reader does in a pane just loaded with the text, to the pane repainted; what it
+// changed is taken back while the clock is stopped.
+struct ReaderStep {
+    const char* name;
+    void (*take)(ShownPane&);
+    void (*takeBack)(ShownPane&);
+};
+
+const ReaderStep kReaderSteps[] = {
+    {"/ctrl+end", [](ShownPane& pane) { press(*pane.memo, Qt::Key_End, Qt::ControlModifier); },
+     [](ShownPane&) {}},
+    {"/ctrl+a", [](ShownPane& pane) { press(*pane.memo, Qt::Key_A, Qt::ControlModifier); },
+     [](ShownPane&) {}},
+    {"/pagedown", [](ShownPane& pane) { press(*pane.memo, Qt::Key_PageDown, Qt::NoModifier); },
+     [](ShownPane&) {}},
+    {"/text-size step",
+     [](ShownPane& pane) { atLargest(pane) ? pane.zoom->Reduce() : pane.zoom->Enlarge(); },
+     [](ShownPane& pane) { atLargest(pane) ? pane.zoom->Enlarge() : pane.zoom->Reduce(); }},
+};
+
+void stepInWorstText(benchmark::State& state, ShownPane& (*target)(), const QString& name,
+                     const ReaderStep& step) {
+    ShownPane& shown = target();
     for (auto _ : state) {
         state.PauseTiming();
-        memo.clear();
+        shown.memo->clear();
         QCoreApplication::processEvents();
-        memo.Lines->LoadFromFile(name.toStdString());
+        shown.memo->Lines->LoadFromFile(name.toStdString());
+        shown.memo->repaint();
         state.ResumeTiming();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-        QApplication::sendEvent(&memo, &press);
-        memo.repaint();
+        step.take(shown);
+        shown.memo->repaint();
+        state.PauseTiming();
+        step.takeBack(shown);
+        state.ResumeTiming();
     }
 }
 
 struct PaneKind {
     std::string prefix;
-    TMemo& (*pane)();
+    ShownPane& (*pane)();
 };
 
-const PaneKind kPaneKinds[] = {{"memo/worst/", pane},
+const PaneKind kPaneKinds[] = {{"memo/worst/", designedTextPane},
                                {"memo/worst-largest-text/", largestTextPane}};
 
 void registerWorstTexts(const QTemporaryDir& directory) {
@@ -190,10 +228,9 @@ void registerWorstTexts(const QTemporaryDir& directory) {
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->Iterations(3);
-            for (const auto& [key, keyName] :
-                 {std::pair{Qt::Key_End, "/ctrl+end"}, std::pair{Qt::Key_A, "/ctrl+a"}})
-                benchmark::RegisterBenchmark((name + keyName).c_str(), pressInWorstText, kind.pane,
-                                             path, key)
+            for (const ReaderStep& step : kReaderSteps)
+                benchmark::RegisterBenchmark((name + step.name).c_str(), stepInWorstText, kind.pane,
+                                             path, step)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime()
                     ->Iterations(3);
