@@ -1,28 +1,33 @@
 #include "program/largest_window.h"
 
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "program/stored_window.h"
 
-#include <memory>
+#include <QMenuBar>
+#include <algorithm>
 
 namespace {
 
-// A title bar and borders as the common window managers draw them at 100 %, with some to spare.
-constexpr QSize kFrame(16, 48);
-
-template <typename Form> QSize frameSize() {
-    return std::make_unique<Form>()->sizeHint() + kFrame;
+// As a main window lays its menu bar out above a client area of that width: the bar's height
+// for the width, never less than the height it asks for.
+int menuBarHeight(const QStringList& captions, int width) {
+    QMenuBar bar;
+    for (const QString& caption : captions)
+        bar.addAction(caption);
+    return std::max(bar.heightForWidth(width), bar.sizeHint().height());
 }
 
 } // namespace
 
+QSize laidOutSize(const StoredWindow& window) {
+    if (!window.menuBar)
+        return window.clientArea;
+    const int bar = menuBarHeight(*window.menuBar, window.clientArea.width());
+    return window.clientArea + QSize(0, bar);
+}
+
 QSize largestWindow() {
     QSize largest;
-    for (const QSize size : {frameSize<TForm1>(), frameSize<TForm2>(), frameSize<TForm3>(),
-                             frameSize<TForm4>(), frameSize<TForm5>()})
-        largest = largest.expandedTo(size);
+    for (const StoredWindow& window : storedWindows())
+        largest = largest.expandedTo(laidOutSize(window) + kFrameAllowance);
     return largest;
 }

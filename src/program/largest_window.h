@@ -2,7 +2,15 @@
 
 #include <QSize>
 
-// The widest and the tallest of the program's windows at 100 %, with the menu bar and room for
-// a window manager's frame round it. Makes each window once and lets it go again; the toolkit
-// must be up.
+struct StoredWindow;
+
+// A title bar and borders as the common window managers draw them at 100 %, with some to spare.
+inline constexpr QSize kFrameAllowance(16, 48);
+
+// The size the toolkit lays a stored window out to at 100 %: its client area with the menu bar
+// above it. The toolkit must be up.
+QSize laidOutSize(const StoredWindow& window);
+
+// The widest and the tallest of the program's windows at 100 %, with room for a window manager's
+// frame round it: learnt from their stored layouts, without making them. The toolkit must be up.
 QSize largestWindow();

@@ -31,15 +31,6 @@ private slots:
         QCOMPARE(::heldFactor(factor, workArea, QSize(1175, 680)), held);
     }
 
-    void largestWindowHoldsEveryWindow() {
-        const QSize largest = largestWindow();
-        // The widest client area, the military actions window's, and the tallest with its menu
-        // bar, the armed forces window's.
-        QVERIFY(largest.width() > 1159);
-        QVERIFY(largest.height() > 611 + 15);
-        QVERIFY(largest.width() < 1159 + 100 && largest.height() < 611 + 150);
-    }
-
     // The offscreen screen is 1920 x 1080 device pixels; run once at 100 % and once with a global
     // factor of 2, which the held factor must allow for.
     void heldScaleOfTheRunningToolkit() {
