@@ -1,10 +1,14 @@
 // Finding words across the topics, from Enter to the list's hits, against reading the same texts
 // alone, in one run so that the ratios compare like with like:
-//   find/bundled/read          every bundled text read as a pane is given it, nothing looked for
-//   find/bundled/search-texts  the same texts searched, words of none of them
-//   find/bundled/search-topics every topic of the section windows searched, as the find box does
-//   find/large/read            an 8 MiB text read
-//   find/large/search          the same text searched
+//   find/bundled/read            every bundled text read as a pane is given it, nothing looked for
+//   find/bundled/search-texts    the same texts searched, words of none of them
+//   find/bundled/search-topics   every topic of the section windows searched, as the find box
+//                                does: the time to its last hit
+//   find/large/read              an 8 MiB text read
+//   find/large/search            the same text searched
+// Each also gives the longest the GUI thread went without turning its event loop
+// (longest_block_ms): the whole work where the GUI thread does it, the longest gap while a search
+// across the topics runs, its start included.
 // Usage: bench_find <bundled content directory> <inputs directory> [benchmark options]; the
 // large text is text-a.txt among the inputs.
 #include "content/text_file.h"
@@ -17,6 +21,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <string>
@@ -26,23 +34,100 @@ namespace {
 
 // Words of no text, so that every text is looked through to its end.
 const QString kAbsentWords = QStringLiteral("Щучье озеро");
+// Words of every bundled text, the last topic's too.
+const QString kBundledWords = QStringLiteral("Росси");
+
+void reportLongestBlock(benchmark::State& state, double seconds) {
+    state.counters["longest_block_ms"] = seconds * 1e3;
+}
+
+// Work the GUI thread does itself holds it for as long as the work takes.
+template <class Work> void onGuiThread(benchmark::State& state, const Work& work) {
+    QElapsedTimer clock;
+    qint64 longest = 0;
+    for (auto _ : state) {
+        clock.start();
+        work();
+        longest = std::max(longest, clock.nsecsElapsed());
+    }
+    reportLongestBlock(state, longest / 1e9);
+}
 
 void readEvery(benchmark::State& state, const std::vector<std::string>& files) {
-    for (auto _ : state)
+    onGuiThread(state, [&files] {
         for (const std::string& file : files)
             benchmark::DoNotOptimize(readText(file).shown.size());
+    });
 }
 
 void searchEvery(benchmark::State& state, const std::vector<std::string>& files) {
     const QString words = foldedForFind(kAbsentWords);
-    for (auto _ : state)
+    onGuiThread(state, [&files, &words] {
         for (const std::string& file : files)
             benchmark::DoNotOptimize(findInTextFile(file, words).context.has_value());
+    });
 }
 
-void searchTopicsOfWindows(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(searchTopics(readerWindows(), kAbsentWords).hits.size());
+// One search across the topics, in seconds: from its start to its last hit, and the longest gap
+// between two turns of the event loop, counted by a timer that fires at every turn.
+struct SearchTiming {
+    double lastHit = 0;
+    double longestBlock = 0;
+    std::size_t hits = 0;
+    std::size_t failures = 0;
+};
+
+SearchTiming timeSearch(const QString& words) {
+    SearchTiming timing;
+    QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    const auto turned = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        timing.longestBlock = std::max(timing.longestBlock, (now - lastTurn) / 1e9);
+        lastTurn = now;
+    };
+    TopicSearch search;
+    QEventLoop loop;
+    QObject::connect(&search, &TopicSearch::found, [&] {
+        timing.lastHit = clock.nsecsElapsed() / 1e9;
+        ++timing.hits;
+    });
+    QObject::connect(&search, &TopicSearch::unreadable, [&] { ++timing.failures; });
+    QObject::connect(&search, &TopicSearch::finished, &loop, &QEventLoop::quit);
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, turned);
+    turn.start();
+    clock.start();
+    search.Start(readerWindows(), words);
+    loop.exec();
+    turned();
+    return timing;
+}
+
+std::size_t topicCount() {
+    std::size_t topics = 0;
+    for (TForm* window : readerWindows())
+        topics += topicsOf(*window).size();
+    return topics;
+}
+
+// Every topic must be found, or the figure would time something else than a whole search.
+void searchTopics(benchmark::State& state, const QString& directory, const QString& words) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(directory);
+    double longestBlock = 0;
+    for (auto _ : state) {
+        const SearchTiming timing = timeSearch(words);
+        if (timing.hits != topicCount() || timing.failures > 0) {
+            state.SkipWithError("a topic was not found");
+            break;
+        }
+        state.SetIterationTime(timing.lastHit);
+        longestBlock = std::max(longestBlock, timing.longestBlock);
+    }
+    reportLongestBlock(state, longestBlock);
+    QDir::setCurrent(previous);
 }
 
 std::vector<std::string> textsIn(const QDir& directory) {
@@ -56,6 +141,12 @@ void registerBenchmark(const char* name, auto function, auto... arguments) {
     benchmark::RegisterBenchmark(name, function, arguments...)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+void registerSearchOfTopics(const char* name, const QString& directory, const QString& words) {
+    benchmark::RegisterBenchmark(name, searchTopics, directory, words)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 } // namespace
@@ -76,7 +167,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> large{QDir(argv[2]).filePath("text-a.txt").toStdString()};
     registerBenchmark("find/bundled/read", readEvery, bundled);
     registerBenchmark("find/bundled/search-texts", searchEvery, bundled);
-    registerBenchmark("find/bundled/search-topics", searchTopicsOfWindows);
+    registerSearchOfTopics("find/bundled/search-topics", QDir::currentPath(), kBundledWords);
     registerBenchmark("find/large/read", readEvery, large);
     registerBenchmark("find/large/search", searchEvery, large);
     benchmark::RunSpecifiedBenchmarks();

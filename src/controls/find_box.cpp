@@ -20,6 +20,7 @@ constexpr int kListHeight = 200;
 constexpr int kMargin = 4;
 
 const QString kNothingFound = QStringLiteral("Не найдено");
+const QString kSearching = QStringLiteral("Поиск…");
 
 } // namespace
 
@@ -44,6 +45,12 @@ FindBox::FindBox(TMemo& pane, Windows windows)
             [this] { m_everywhere ? SearchEverywhere() : FindInPane(FindDirection::Forward); });
     connect(everywhere, &QPushButton::clicked, this, &FindBox::SearchEverywhere);
     connect(m_hits, &QListWidget::itemActivated, this, &FindBox::choose);
+    connect(&m_search, &TopicSearch::found, this, &FindBox::listHit);
+    connect(&m_search, &TopicSearch::unreadable, this, &FindBox::listFailure);
+    connect(&m_search, &TopicSearch::finished, this, [this] {
+        showListed();
+        emit searchedEverywhere();
+    });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &FindBox::Close);
@@ -65,6 +72,7 @@ void FindBox::layOut(QWidget& everywhere) {
 
 void FindBox::OpenInPane() {
     m_everywhere = false;
+    stopSearch();
     m_hits->hide();
     openWithWords();
 }
@@ -122,26 +130,57 @@ void FindBox::SearchEverywhere() {
         openWithWords();
     if (m_words->text().isEmpty())
         return;
-    listSearch(searchTopics(m_windows(), m_words->text()));
+    clearList();
+    m_search.Start(m_windows(), m_words->text());
+    showListed();
 }
 
-void FindBox::listSearch(const TopicSearch& search) {
-    m_listed = search.hits;
-    m_hits->clear();
-    for (const TopicHit& hit : m_listed) {
-        m_hits->addItem(hit.topic.window->windowTitle() + QStringLiteral(" — ") +
-                        hit.topic.label->text().trimmed() + u'\n' + hit.context);
-    }
-    for (const QString& failure : search.failures)
-        m_hits->addItem(failure);
-    m_status->setText(m_listed.empty() ? kNothingFound
-                                       : QStringLiteral("Найдено тем: %1").arg(m_listed.size()));
-    m_hits->setVisible(m_hits->count() > 0);
-    placeOverPane();
-    if (!m_listed.empty()) {
+// Hits go before the failures, which are listed after them all. The first hit takes the focus
+// from the box's field, but not from wherever the reader has gone since.
+void FindBox::listHit(const TopicHit& hit) {
+    m_hits->insertItem(static_cast<int>(m_listed.size()),
+                       hit.topic.window->windowTitle() + QStringLiteral(" — ") +
+                           hit.topic.label->text().trimmed() + u'\n' + hit.context);
+    m_listed.push_back(hit);
+    showListed();
+    if (m_listed.size() == 1 && isAncestorOf(window()->focusWidget())) {
         m_hits->setCurrentRow(0);
         m_hits->setFocus();
     }
+}
+
+void FindBox::listFailure(const QString& failure) {
+    m_hits->addItem(failure);
+    showListed();
+}
+
+void FindBox::showListed() {
+    m_status->setText(searchStatus());
+    m_hits->setVisible(m_hits->count() > 0);
+    placeOverPane();
+}
+
+// While the search goes on, the status says that more may come.
+QString FindBox::searchStatus() const {
+    const bool searching = m_search.IsRunning();
+    if (m_listed.empty())
+        return searching ? kSearching : kNothingFound;
+    const QString found = QStringLiteral("Найдено тем: %1").arg(m_listed.size());
+    return searching ? found + u'…' : found;
+}
+
+void FindBox::clearList() {
+    m_listed.clear();
+    m_hits->clear();
+    m_hits->hide();
+}
+
+// A list the reader no longer looks at is not searched on, and one left unfinished is not kept.
+void FindBox::stopSearch() {
+    if (!m_search.IsRunning())
+        return;
+    m_search.Cancel();
+    clearList();
 }
 
 // The topic is loaded by its own label's click, in its window shown as its button shows it.
@@ -162,6 +201,7 @@ void FindBox::choose(QListWidgetItem* item) {
 }
 
 void FindBox::Close() {
+    stopSearch();
     hide();
     m_pane.setExtraSelections({});
     m_pane.setFocus();

@@ -37,13 +37,22 @@ public:
     // Hides the box and gives the focus back to the pane.
     void Close();
 
+signals:
+    // The search across the topics has listed all it found.
+    void searchedEverywhere();
+
 private:
     void layOut(QWidget& everywhere);
     void openWithWords();
     void placeOverPane();
     void showFound(bool found);
     void highlightSelection();
-    void listSearch(const TopicSearch& search);
+    void listHit(const TopicHit& hit);
+    void listFailure(const QString& failure);
+    void showListed();
+    QString searchStatus() const;
+    void clearList();
+    void stopSearch();
     void choose(QListWidgetItem* item);
 
     TMemo& m_pane;
@@ -53,4 +62,6 @@ private:
     QListWidget* m_hits;
     bool m_everywhere = false;
     std::vector<TopicHit> m_listed;
+    // Last, so that it is gone before anything it reports to.
+    TopicSearch m_search;
 };

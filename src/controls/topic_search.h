@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <string>
 #include <vector>
 
 class TForm;
 class TLabel;
+struct TopicOutcome;
+template <typename T> class QFutureWatcher;
 
 // A topic of a section window: its label and the text its click loads.
 struct TopicBinding {
@@ -24,12 +28,38 @@ struct TopicHit {
     QString context;
 };
 
-// What a search of every topic found: the topics that hold the words, and the failures of the
-// texts that could not be read, in the order of the windows and their topics.
-struct TopicSearch {
-    std::vector<TopicHit> hits;
-    std::vector<QString> failures;
-};
+// A search of every topic's text for the words. Texts near a pane's capacity take tens of
+// milliseconds each to read, so they are read and searched on a worker thread of the search's
+// own, one after another, and the windows go on answering meanwhile. What it finds comes as
+// signals on the GUI thread, in the order of the windows and their topics.
+class TopicSearch : public QObject {
+    Q_OBJECT
 
-// Reads the text of each topic of the windows now, as a click would, and looks for the words.
-TopicSearch searchTopics(const std::vector<TForm*>& windows, const QString& words);
+public:
+    TopicSearch();
+    // Cancels the search under way and waits for the text being read, so that nothing is left
+    // reading once the search is gone.
+    ~TopicSearch() override;
+
+    // Learns the topics of the windows now and reads each topic's text as a click would read it
+    // then. A search under way is cancelled: nothing more comes from it.
+    void Start(const std::vector<TForm*>& windows, const QString& words);
+    void Cancel();
+    // From the start until `finished` is signalled or the search is cancelled.
+    bool IsRunning() const { return m_watcher != nullptr; }
+
+signals:
+    void found(const TopicHit& hit);
+    // A text that could not be read, with its error as the error box would say it.
+    void unreadable(const QString& failure);
+    void finished();
+
+private:
+    void report(int outcome);
+    void conclude();
+    void forgetWatcher();
+
+    QThreadPool m_worker;
+    std::vector<TopicBinding> m_topics;
+    QFutureWatcher<TopicOutcome>* m_watcher = nullptr;
+};

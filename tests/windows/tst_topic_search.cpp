@@ -1,5 +1,4 @@
 #include "controls/reader_tools.h"
-#include "controls/text_find.h"
 #include "controls/tform.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
@@ -11,10 +10,15 @@
 #include "window_parts.h"
 #include "windows1251_text.h"
 
+#include <QEventLoop>
 #include <QTest>
-#include <algorithm>
+#include <QTimer>
+#include <functional>
 
 namespace {
+
+// How long a test waits for a search, in milliseconds: a guard against a hang, not a measure.
+constexpr int kSearchPatience = 60'000;
 
 QString topicText(const QString& file) {
     return QString("Статья %1\r\nЁжик и ёлка, файл %1.\r\n").arg(file);
@@ -23,13 +27,6 @@ QString topicText(const QString& file) {
 void writeTopicTexts(const ContentDirectory& content) {
     for (const Topic& topic : everyTopic())
         content.write(topic.text, windows1251(topicText(topic.text)));
-}
-
-QStringList filesOf(const TopicSearch& search) {
-    QStringList files;
-    for (const TopicHit& hit : search.hits)
-        files << QString::fromStdString(hit.topic.textFile);
-    return files;
 }
 
 std::vector<TForm*> sectionWindows() {
@@ -42,6 +39,51 @@ QStringList everyTopicText() {
         files << topic.text;
     return files;
 }
+
+// A search of the section windows with what it reported, in the order it came.
+class RecordedSearch {
+public:
+    RecordedSearch() {
+        QObject::connect(&search, &TopicSearch::found,
+                         [this](const TopicHit& hit) { hits.push_back(hit); });
+        QObject::connect(&search, &TopicSearch::unreadable,
+                         [this](const QString& failure) { failures << failure; });
+        QObject::connect(&search, &TopicSearch::finished, [this] { ++ends; });
+    }
+
+    void Start(const QString& words) { search.Start(sectionWindows(), words); }
+
+    // Turns the event loop until the condition holds, looking again at each report.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition) {
+        QEventLoop loop;
+        const auto check = [&] {
+            if (condition())
+                loop.quit();
+        };
+        QObject::connect(&search, &TopicSearch::found, &loop, check);
+        QObject::connect(&search, &TopicSearch::finished, &loop, check);
+        QTimer::singleShot(kSearchPatience, &loop, &QEventLoop::quit);
+        if (!condition())
+            loop.exec();
+        return condition();
+    }
+
+    [[nodiscard]] bool waitForEnd() {
+        return waitUntil([this] { return ends > 0; });
+    }
+
+    QStringList files() const {
+        QStringList files;
+        for (const TopicHit& hit : hits)
+            files << QString::fromStdString(hit.topic.textFile);
+        return files;
+    }
+
+    TopicSearch search;
+    std::vector<TopicHit> hits;
+    QStringList failures;
+    int ends = 0;
+};
 
 } // namespace
 
@@ -118,9 +160,11 @@ void TestTopicSearch::searchReadsEveryTopicAsItIsNow() {
     writeTopicTexts(m_program->content);
     for (const QString& file : missing)
         m_program->content.remove(file);
-    const TopicSearch search = searchTopics(sectionWindows(), words);
-    QCOMPARE(filesOf(search), hits);
-    QCOMPARE(QStringList(search.failures.begin(), search.failures.end()), failures);
+    RecordedSearch search;
+    search.Start(words);
+    QVERIFY(search.waitForEnd());
+    QCOMPARE(search.files(), hits);
+    QCOMPARE(search.failures, failures);
     for (const TopicHit& hit : search.hits)
         QVERIFY2(hit.context.contains(words, Qt::CaseInsensitive) || hit.context.startsWith("Ёжик"),
                  qPrintable(hit.context));
@@ -129,12 +173,17 @@ void TestTopicSearch::searchReadsEveryTopicAsItIsNow() {
 
 void TestTopicSearch::textChangedSinceIsReadAgain() {
     writeTopicTexts(m_program->content);
-    QCOMPARE(filesOf(searchTopics(sectionWindows(), "Курск")), QStringList());
+    RecordedSearch before;
+    before.Start("Курск");
+    QVERIFY(before.waitForEnd());
+    QCOMPARE(before.files(), QStringList());
     m_program->content.write("3.txt", windows1251("Под Курском"));
-    const TopicSearch search = searchTopics(sectionWindows(), "курск");
-    QCOMPARE(filesOf(search), QStringList{"3.txt"});
-    QCOMPARE(search.hits.front().context, QString("Под Курском"));
-    QCOMPARE(search.hits.front().topic.window, window(4));
+    RecordedSearch after;
+    after.Start("курск");
+    QVERIFY(after.waitForEnd());
+    QCOMPARE(after.files(), QStringList{"3.txt"});
+    QCOMPARE(after.hits.front().context, QString("Под Курском"));
+    QCOMPARE(after.hits.front().topic.window, window(4));
 }
 
 QTEST_MAIN(TestTopicSearch)
