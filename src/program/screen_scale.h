@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <optional>
+#include <vector>
 
 // Qt scales every window by its screen's density; on a dense screen of few pixels that makes the
 // program's windows larger than the screen's work area. There the screen's scale is held down,
@@ -13,13 +15,33 @@
 // at 100 %: its own where the window fits.
 qreal heldFactor(qreal factor, QSize workArea, QSize window);
 
-// Whether Qt scales any screen of the running toolkit above 100 %.
-bool anyScreenScaled();
-
-// What Qt is to be told as it starts, in one of its variables, to hold the screens of the running
-// toolkit for a window of that size at 100 %; none where every screen keeps its own factor.
-struct ScaleSetting {
-    const char* variable;
-    QByteArray value;
+// A screen as the toolkit found it before any was held: its name, Qt's factor for it (with the
+// user's global factor in it) and its work area in device pixels.
+struct ScreenDensity {
+    QString name;
+    qreal factor;
+    QSize workArea;
 };
-std::optional<ScaleSetting> heldScale(QSize window);
+
+// The screens of a toolkit that holds none, and the global factor the user asked of Qt for
+// every screen, which Qt multiplies with a screen's own.
+struct Screens {
+    std::vector<ScreenDensity> screens;
+    qreal userFactor;
+};
+
+// The running toolkit's.
+Screens runningScreens();
+
+// Whether Qt scales any of the screens above 100 %.
+bool anyScreenScaled(const Screens& screens);
+
+// What Qt is to be told as it starts, in one of its variables, to hold the screens for a window
+// of that size at 100 %; none where every screen keeps its own factor.
+struct ScaleSetting {
+    QByteArray variable;
+    QByteArray value;
+
+    bool operator==(const ScaleSetting&) const = default;
+};
+std::optional<ScaleSetting> heldScale(const Screens& screens, QSize window);

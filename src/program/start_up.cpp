@@ -23,9 +23,12 @@ namespace {
 // toolkit is to be started once more with them; true where it is. At 100 % nothing is measured.
 // Factors the user has given stand as they are.
 bool holdDenseScreens() {
-    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS") || !anyScreenScaled())
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
         return false;
-    const std::optional<ScaleSetting> held = heldScale(largestWindow());
+    const Screens screens = runningScreens();
+    if (!anyScreenScaled(screens))
+        return false;
+    const std::optional<ScaleSetting> held = heldScale(screens, largestWindow());
     if (held)
         qputenv(held->variable, held->value);
     return held.has_value();

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Screens)
+
 // Holding a dense screen's scale down where the program's windows would not fit its work area.
 class ScreenScaleTest : public QObject {
     Q_OBJECT
@@ -31,31 +33,64 @@ private slots:
         QCOMPARE(::heldFactor(factor, workArea, QSize(1175, 680)), held);
     }
 
+    // What Qt is told for a set of screens and the largest window, 1175 x 680 at 100 %.
+    void heldScale_data() {
+        QTest::addColumn<Screens>("screens");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        const QSize small(1366, 768);
+        const QSize fullHd(1920, 1080);
+        const QSize ultraHd(3840, 2160);
+        QTest::newRow("100 %, nothing held")
+            << Screens{{{"A", 1, small}}, 1} << QByteArray() << QByteArray();
+        QTest::newRow("200 %, fits")
+            << Screens{{{"A", 2, ultraHd}}, 1} << QByteArray() << QByteArray();
+        QTest::newRow("200 % on full HD")
+            << Screens{{{"A", 2, fullHd}}, 1} << QByteArray("QT_SCREEN_SCALE_FACTORS")
+            << QByteArray("A=1.5");
+        QTest::newRow("one of two held, the other named as it is")
+            << Screens{{{"A", 2, ultraHd}, {"B", 2, fullHd}}, 1}
+            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("A=2;B=1.5");
+        QTest::newRow("the user's global factor taken out of each screen's")
+            << Screens{{{"A", 2, fullHd}}, 2} << QByteArray("QT_SCREEN_SCALE_FACTORS")
+            << QByteArray("A=0.75");
+        // Qt would take a per-screen list of ones for no list at all.
+        QTest::newRow("every screen down to 100 %, by the global factor")
+            << Screens{{{"A", 2, small}, {"B", 1.5, small}}, 1} << QByteArray("QT_SCALE_FACTOR")
+            << QByteArray("0.5");
+        QTest::newRow("down to 100 % against the user's global factor")
+            << Screens{{{"A", 2, small}}, 2} << QByteArray("QT_SCALE_FACTOR") << QByteArray("1");
+    }
+    void heldScale() {
+        QFETCH(Screens, screens);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        const std::optional<ScaleSetting> held = ::heldScale(screens, QSize(1175, 680));
+        QCOMPARE(held.value_or(ScaleSetting{}).variable, variable);
+        QCOMPARE(held.value_or(ScaleSetting{}).value, value);
+    }
+
     // The offscreen screen is 1920 x 1080 device pixels; run once at 100 % and once with a global
     // factor of 2, which the held factor must allow for.
     void heldScaleOfTheRunningToolkit() {
         const qreal factor = QGuiApplication::primaryScreen()->devicePixelRatio();
-        const std::optional<ScaleSetting> held = heldScale(largestWindow());
+        const Screens screens = runningScreens();
+        QCOMPARE(screens.screens.size(), std::size_t(1));
+        QCOMPARE(screens.screens.front().name, QString("offscreen"));
+        QCOMPARE(screens.screens.front().factor, factor);
+        QCOMPARE(screens.screens.front().workArea, QSize(1920, 1080));
+        QCOMPARE(screens.userFactor, factor);
+        const std::optional<ScaleSetting> held = ::heldScale(screens, largestWindow());
         if (factor == 1) {
-            QVERIFY(!anyScreenScaled());
+            QVERIFY(!anyScreenScaled(screens));
             QVERIFY(!held);
             return;
         }
         QCOMPARE(factor, 2.0);
-        QVERIFY(anyScreenScaled());
+        QVERIFY(anyScreenScaled(screens));
         QVERIFY(held);
-        QCOMPARE(QByteArray(held->variable), QByteArray("QT_SCREEN_SCALE_FACTORS"));
+        QCOMPARE(held->variable, QByteArray("QT_SCREEN_SCALE_FACTORS"));
         QCOMPARE(held->value, QByteArray("offscreen=0.75"));
-    }
-
-    // Where the screen comes down to 100 %, Qt would take a per-screen factor of 1 for none.
-    void heldToOneByTheGlobalFactor() {
-        if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1)
-            QSKIP("needs a global factor of 2");
-        const std::optional<ScaleSetting> held = heldScale(QSize(1700, 900));
-        QVERIFY(held);
-        QCOMPARE(QByteArray(held->variable), QByteArray("QT_SCALE_FACTOR"));
-        QCOMPARE(held->value.toDouble(), 1.0);
     }
 };
 
