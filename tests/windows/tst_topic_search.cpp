@@ -6,6 +6,7 @@
 #include "controls/topic_search.h"
 #include "controls/tpicture.h"
 #include "program.h"
+#include "topic_texts.h"
 #include "topics.h"
 #include "window_parts.h"
 #include "windows1251_text.h"
@@ -16,18 +17,6 @@
 #include <functional>
 
 namespace {
-
-// How long a test waits for a search, in milliseconds: a guard against a hang, not a measure.
-constexpr int kSearchPatience = 60'000;
-
-QString topicText(const QString& file) {
-    return QString("Статья %1\r\nЁжик и ёлка, файл %1.\r\n").arg(file);
-}
-
-void writeTopicTexts(const ContentDirectory& content) {
-    for (const Topic& topic : everyTopic())
-        content.write(topic.text, windows1251(topicText(topic.text)));
-}
 
 std::vector<TForm*> sectionWindows() {
     return {window(2), window(3), window(4), window(5)};
@@ -85,7 +74,12 @@ public:
     int ends = 0;
 };
 
+// When a search is replaced by another.
+enum class Replaced { AtOnce, AfterItsFirstHit, WithAllItsReportsWaiting };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Replaced)
 
 class TestTopicSearch : public QObject {
     Q_OBJECT
@@ -97,6 +91,9 @@ private slots:
     void searchReadsEveryTopicAsItIsNow_data();
     void searchReadsEveryTopicAsItIsNow();
     void textChangedSinceIsReadAgain();
+    void hitsComeWhileEventsAreHandled();
+    void aNewSearchReplacesTheOneUnderWay_data();
+    void aNewSearchReplacesTheOneUnderWay();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -166,8 +163,7 @@ void TestTopicSearch::searchReadsEveryTopicAsItIsNow() {
     QCOMPARE(search.files(), hits);
     QCOMPARE(search.failures, failures);
     for (const TopicHit& hit : search.hits)
-        QVERIFY2(hit.context.contains(words, Qt::CaseInsensitive) || hit.context.startsWith("Ёжик"),
-                 qPrintable(hit.context));
+        QCOMPARE(hit.context, wordsOf(QString::fromStdString(hit.topic.textFile)));
     QCOMPARE(m_program->boxes.texts(), QStringList());
 }
 
@@ -184,6 +180,59 @@ void TestTopicSearch::textChangedSinceIsReadAgain() {
     QCOMPARE(after.files(), QStringList{"3.txt"});
     QCOMPARE(after.hits.front().context, QString("Под Курском"));
     QCOMPARE(after.hits.front().topic.window, window(4));
+}
+
+// The texts are read while the event loop turns: nothing is found before the start returns, and
+// the loop turns between the first hit and the last.
+void TestTopicSearch::hitsComeWhileEventsAreHandled() {
+    writeTopicTexts(m_program->content, kLongText);
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+    turn.start();
+    RecordedSearch search;
+    std::vector<int> turnsAtHits;
+    connect(&search.search, &TopicSearch::found,
+            [&turns, &turnsAtHits] { turnsAtHits.push_back(turns); });
+    search.Start("ёжик");
+    QVERIFY(search.search.IsRunning());
+    QVERIFY(search.hits.empty());
+    QVERIFY(search.waitForEnd());
+    QVERIFY(!search.search.IsRunning());
+    QCOMPARE(search.files(), everyTopicText());
+    QVERIFY2(
+        turnsAtHits.front() < turnsAtHits.back(),
+        qPrintable(QString("%1 turns before the first hit and the last").arg(turnsAtHits.back())));
+}
+
+void TestTopicSearch::aNewSearchReplacesTheOneUnderWay_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<Replaced>("when");
+    QTest::newRow("at once") << kLongText << Replaced::AtOnce;
+    QTest::newRow("after its first hit") << kLongText << Replaced::AfterItsFirstHit;
+    QTest::newRow("with all its reports waiting")
+        << qsizetype{0} << Replaced::WithAllItsReportsWaiting;
+}
+
+// Once replaced, a search says nothing more: neither its hits nor its end.
+void TestTopicSearch::aNewSearchReplacesTheOneUnderWay() {
+    QFETCH(qsizetype, length);
+    QFETCH(Replaced, when);
+    writeTopicTexts(m_program->content, length);
+    RecordedSearch search;
+    search.Start("ёжик");
+    if (when == Replaced::AfterItsFirstHit)
+        QVERIFY(search.waitUntil([&search] { return !search.hits.empty(); }));
+    // The GUI thread held while the worker reads the short texts, so that what it reported
+    // waits in the queue: this does not measure anything, and is long for the sanitizers' sake.
+    if (when == Replaced::WithAllItsReportsWaiting)
+        QTest::qSleep(200);
+    search.hits.clear();
+    search.Start("файл 2.3.txt");
+    QVERIFY(search.waitForEnd());
+    QCOMPARE(search.files(), QStringList{"2.3.txt"});
+    QCOMPARE(search.ends, 1);
 }
 
 QTEST_MAIN(TestTopicSearch)
