@@ -4,6 +4,7 @@
 //   find/bundled/search-texts    the same texts searched, words of none of them
 //   find/bundled/search-topics   every topic of the section windows searched, as the find box
 //                                does: the time to its last hit
+//   find/capacity/search-topics  the same with every topic's text near a pane's capacity
 //   find/large/read              an 8 MiB text read
 //   find/large/search            the same text searched
 // Each also gives the longest the GUI thread went without turning its event loop
@@ -11,6 +12,7 @@
 // across the topics runs, its start included.
 // Usage: bench_find <bundled content directory> <inputs directory> [benchmark options]; the
 // large text is text-a.txt among the inputs.
+#include "content/text_capacity.h"
 #include "content/text_file.h"
 #include "controls/reader_tools.h"
 #include "controls/text_find.h"
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -32,8 +36,10 @@
 
 namespace {
 
-// Words of no text, so that every text is looked through to its end.
+// Words of no bundled text, so that every text is looked through to its end.
 const QString kAbsentWords = QStringLiteral("Щучье озеро");
+// The same words in Windows-1251, as the last line of each text near capacity.
+const QByteArray kAbsentWordsLine = "\xd9\xf3\xf7\xfc\xe5 \xee\xe7\xe5\xf0\xee\r\n";
 // Words of every bundled text, the last topic's too.
 const QString kBundledWords = QStringLiteral("Росси");
 
@@ -137,6 +143,32 @@ std::vector<std::string> textsIn(const QDir& directory) {
     return files;
 }
 
+// A text near a pane's capacity, of the prose of the large text, with the words on its last line
+// so that a search reads it to its end. The margin is more than its line breaks, each counted as
+// CR LF, can add.
+QByteArray nearCapacityText(const QString& prose) {
+    constexpr std::size_t kMargin = 128 << 10;
+    QFile file(prose);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll().repeated(2).left(kPaneCapacity.bytes - kMargin);
+    text.truncate(text.lastIndexOf('\n') + 1);
+    return text + kAbsentWordsLine;
+}
+
+// Every topic's text, each a file of its own, as the bundled content has them.
+bool writeNearCapacityTopics(const QDir& directory, const QString& prose) {
+    const QByteArray text = nearCapacityText(prose);
+    for (TForm* window : readerWindows()) {
+        for (const TopicBinding& topic : topicsOf(*window)) {
+            QFile file(directory.filePath(QString::fromStdString(topic.textFile)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                return false;
+        }
+    }
+    return !text.isEmpty();
+}
+
 void registerBenchmark(const char* name, auto function, auto... arguments) {
     benchmark::RegisterBenchmark(name, function, arguments...)
         ->Unit(benchmark::kMillisecond)
@@ -163,11 +195,19 @@ int main(int argc, char* argv[]) {
     TApplication application("Rossiya");
     createWindows(application);
 
+    const QDir inputs(QString::fromLocal8Bit(argv[2]));
+    const QTemporaryDir capacity(inputs.filePath("capacity-XXXXXX"));
+    if (!capacity.isValid() ||
+        !writeNearCapacityTopics(capacity.path(), inputs.filePath("text-a.txt"))) {
+        std::fputs("bench_find: cannot write the texts near capacity\n", stderr);
+        return 1;
+    }
     const std::vector<std::string> bundled = textsIn(QDir::current());
-    const std::vector<std::string> large{QDir(argv[2]).filePath("text-a.txt").toStdString()};
+    const std::vector<std::string> large{inputs.filePath("text-a.txt").toStdString()};
     registerBenchmark("find/bundled/read", readEvery, bundled);
     registerBenchmark("find/bundled/search-texts", searchEvery, bundled);
     registerSearchOfTopics("find/bundled/search-topics", QDir::currentPath(), kBundledWords);
+    registerSearchOfTopics("find/capacity/search-topics", capacity.path(), kAbsentWords);
     registerBenchmark("find/large/read", readEvery, large);
     registerBenchmark("find/large/search", searchEvery, large);
     benchmark::RunSpecifiedBenchmarks();
