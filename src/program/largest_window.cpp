@@ -16,6 +16,13 @@ int menuBarHeight(const QStringList& captions, int width) {
     return std::max(bar.heightForWidth(width), bar.sizeHint().height());
 }
 
+template <typename Size> QSize largestFramed(Size sizeOf) {
+    QSize largest;
+    for (const StoredWindow& window : storedWindows())
+        largest = largest.expandedTo(sizeOf(window) + kFrameAllowance);
+    return largest;
+}
+
 } // namespace
 
 QSize laidOutSize(const StoredWindow& window) {
@@ -26,8 +33,9 @@ QSize laidOutSize(const StoredWindow& window) {
 }
 
 QSize largestWindow() {
-    QSize largest;
-    for (const StoredWindow& window : storedWindows())
-        largest = largest.expandedTo(laidOutSize(window) + kFrameAllowance);
-    return largest;
+    return largestFramed(laidOutSize);
+}
+
+QSize largestWindowWithoutMenuBars() {
+    return largestFramed([](const StoredWindow& window) { return window.clientArea; });
 }

@@ -12,5 +12,9 @@ inline constexpr QSize kFrameAllowance(16, 48);
 QSize laidOutSize(const StoredWindow& window);
 
 // The widest and the tallest of the program's windows at 100 %, with room for a window manager's
-// frame round it: learnt from their stored layouts, without making them. The toolkit must be up.
+// frame round it: learnt from their stored layouts, without making them. The toolkit must be up;
+// measuring the menu bars loads its fonts.
 QSize largestWindow();
+
+// The same without the menu bars, and so without loading a font: no taller than largestWindow().
+QSize largestWindowWithoutMenuBars();

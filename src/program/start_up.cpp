@@ -2,9 +2,8 @@
 
 #include "controls/application_style.h"
 #include "controls/fonts.h"
+#include "program/dense_screens.h"
 #include "program/entry_routine.h"
-#include "program/largest_window.h"
-#include "program/screen_scale.h"
 #include "program/session_bus.h"
 #include "program/session_platform.h"
 #include "program/toolkit_language.h"
@@ -16,25 +15,6 @@
 #include <QTranslator>
 #include <array>
 #include <optional>
-
-namespace {
-
-// Qt takes its screens' factors only as it starts, so where a dense screen is to be held the
-// toolkit is to be started once more with them; true where it is. At 100 % nothing is measured.
-// Factors the user has given stand as they are.
-bool holdDenseScreens() {
-    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-        return false;
-    const Screens screens = runningScreens();
-    if (!anyScreenScaled(screens))
-        return false;
-    const std::optional<ScaleSetting> held = heldScale(screens, largestWindow());
-    if (held)
-        qputenv(held->variable, held->value);
-    return held.has_value();
-}
-
-} // namespace
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
     SessionEnd::endAtOnceUntilLoopRuns();
@@ -54,8 +34,7 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
         toolkit.emplace(argumentCount, arguments.data());
     };
     startToolkit();
-    if (holdDenseScreens())
-        startToolkit();
+    holdDenseScreens(startToolkit);
     installApplicationStyle();
     QTranslator russian;
     speakRussian(russian);
