@@ -5,11 +5,14 @@
 #include <QPainter>
 #include <algorithm>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
+}
+
+void TLabel::setText(const QString& text) {
+    m_text = text;
+    update();
 }
 
 void TLabel::AdjustBounds() {
@@ -74,7 +77,7 @@ void TLabel::keyPressEvent(QKeyEvent* event) {
     if (step != 0)
         focusNeighbour(step);
     else
-        QLabel::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
 }
 
 // The column ends at its first and last topic, as a list does.
@@ -85,15 +88,16 @@ void TLabel::focusNeighbour(int step) {
         labels[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-// The focused topic is drawn as the chosen item of a list is, in the highlight colours: a
-// style's focus frame, dotted or faint, is hardly seen on the window's grey.
-void TLabel::paintEvent(QPaintEvent* event) {
-    if (!hasFocus()) {
-        QLabel::paintEvent(event);
-        return;
-    }
+// The caption at the top left, in the window's text colour; the focused topic is drawn as the
+// chosen item of a list is, in the highlight colours: a style's focus frame, dotted or faint, is
+// hardly seen on the window's grey.
+void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Highlight));
-    painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawText(rect(), int(alignment()), text());
+    QPalette::ColorRole caption = QPalette::WindowText;
+    if (hasFocus()) {
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+        caption = QPalette::HighlightedText;
+    }
+    painter.setPen(palette().color(caption));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_text);
 }
