@@ -38,8 +38,6 @@ void TForm::ReadStoredLayout() {
     m_onCreate = EventHandler::named(*this, *this, "OnCreate");
     bindClicks(*this);
     focusPaneFirst();
-    if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
-        prepareMenuBar(*menu);
     nameReadingPanes(*this);
     installReaderTools(*this);
 }
@@ -54,18 +52,20 @@ void TForm::applyClientArea() {
 // has mapped the window, so the corner is given to the native window, when it is made at the
 // first showing, as its frame position, which the window manager honours when it maps it.
 void TForm::placeFrame() {
-    // The window takes its fixed size first: resizing the native window afterwards would place
-    // it by its client area again.
-    layout()->activate();
     move(QPoint(intProperty(*this, "Left"), intProperty(*this, "Top")));
 }
 
 // What a window needs only once it is seen is done at its first showing, so that the hidden
-// windows cost the start-up nothing of it: the native window, with the frame where the window
-// was placed, and the labels' sizes, which load their fonts.
+// windows cost the start-up nothing of it: its menu bar's keyboard use and its fixed size, which
+// measure the bar in its font, the native window, with the frame where the window was placed, and
+// the labels' sizes, which load their fonts. The size comes first: resizing the native window
+// afterwards would place it by its client area again.
 void TForm::setVisible(bool visible) {
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
         const QPoint corner = pos();
+        if (auto* menu = qobject_cast<QMenuBar*>(menuWidget()))
+            prepareMenuBar(*menu);
+        layout()->activate();
         createWinId();
         windowHandle()->setFramePosition(corner);
         sizeLabelsToCaptions();
