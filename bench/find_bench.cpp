@@ -14,6 +14,7 @@
 // large text is text-a.txt among the inputs.
 #include "content/text_capacity.h"
 #include "content/text_file.h"
+#include "controls/fonts.h"
 #include "controls/reader_tools.h"
 #include "controls/text_find.h"
 #include "controls/text_search.h"
@@ -192,6 +193,7 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 2;
     }
+    prepareFonts();
     TApplication application("Rossiya");
     createWindows(application);
 

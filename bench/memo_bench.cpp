@@ -5,6 +5,7 @@
 // pane repainted, also in a pane whose text is at its largest size. Usage: bench_memo <inputs
 // directory> [benchmark options]; the texts are text-a.txt and text-b.txt there.
 #include "content/text_file.h"
+#include "controls/fonts.h"
 #include "controls/text_zoom.h"
 #include "controls/tmemo.h"
 #include "controls/tmemo_strings.h"
@@ -243,6 +244,7 @@ void registerWorstTexts(const QTemporaryDir& directory) {
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
+    prepareFonts();
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fputs("usage: bench_memo <inputs directory> [benchmark options]\n", stderr);
         return 2;

@@ -2,6 +2,7 @@
 // with its text, and its picture where it has one: topic/<window>/<topic>. The pane is emptied
 // between the rounds, so that every click really changes its text. Usage: bench_topics <bundled
 // content directory> [benchmark options].
+#include "controls/fonts.h"
 #include "controls/tform.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: bench_topics <bundled content directory> [benchmark options]\n", stderr);
         return 2;
     }
+    prepareFonts();
     TApplication application("Rossiya");
     createWindows(application);
     // The main window has no topics.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -19,9 +20,12 @@ constexpr Substitute substitutes[] = {
 
 } // namespace
 
-void substituteMissingFonts() {
+void prepareFonts() {
     for (const Substitute& substitute : substitutes)
         QFont::insertSubstitution(substitute.face, substitute.standIn);
+    QFont unmerged = QGuiApplication::font();
+    unmerged.setStyleStrategy(QFont::NoFontMerging);
+    QGuiApplication::setFont(unmerged);
 }
 
 QString installedFace(const QString& face) {

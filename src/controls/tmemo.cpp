@@ -15,15 +15,6 @@ namespace {
 // How long Windows lets a caret blink after the last input (its CaretTimeout), in milliseconds.
 constexpr int kCaretBlinkTime = 5000;
 
-// The pane's text is laid out in its face alone. A character the face has no glyph for (a control
-// character, 0x98) is drawn as the face's own missing-glyph box: merging would look for it in
-// every face of the machine, character by character, which on a desktop's thousands of faces
-// froze the pane for seconds a paragraph.
-QFont unmerged(QFont face) {
-    face.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() | QFont::NoFontMerging));
-    return face;
-}
-
 } // namespace
 
 TMemo::TMemo(QWidget* parent)
@@ -100,28 +91,22 @@ bool TMemo::viewportEvent(QEvent* event) {
     return QPlainTextEdit::viewportEvent(event);
 }
 
-// The plain-text base would give its document the face as it is, and at once; the scroll area
-// beneath it still hears of the change.
 void TMemo::changeEvent(QEvent* event) {
-    if (event->type() != QEvent::FontChange && event->type() != QEvent::ApplicationFontChange) {
-        QPlainTextEdit::changeEvent(event);
+    // The plain-text base would give its document the face at once; the scroll area beneath it
+    // still hears of the change.
+    if (event->type() == QEvent::FontChange && !m_seen) {
+        QAbstractScrollArea::changeEvent(event);
         return;
     }
-    QAbstractScrollArea::changeEvent(event);
-    if (m_seen)
-        takeFace();
+    QPlainTextEdit::changeEvent(event);
 }
 
 void TMemo::showEvent(QShowEvent* event) {
     if (!std::exchange(m_seen, true)) {
         document()->documentLayout()->blockSignals(false);
-        takeFace();
+        document()->setDefaultFont(font());
     }
     QPlainTextEdit::showEvent(event);
-}
-
-void TMemo::takeFace() {
-    document()->setDefaultFont(unmerged(font()));
 }
 
 void TMemo::hideSelectionWithoutFocus() {

@@ -47,7 +47,6 @@ protected:
 
 private:
     bool holdsText(const QString& text) const;
-    void takeFace();
     void hideSelectionWithoutFocus();
     void wakeCaret();
     void restCaret();

@@ -38,7 +38,7 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     installApplicationStyle();
     QTranslator russian;
     speakRussian(russian);
-    substituteMissingFonts();
+    prepareFonts();
     presentToDesktop();
     TApplication application;
     const SessionEnd sessionEnd(application);

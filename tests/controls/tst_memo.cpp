@@ -1,4 +1,5 @@
 #include "content_directory.h"
+#include "controls/fonts.h"
 #include "controls/timage.h"
 #include "controls/tlabel.h"
 #include "controls/tmemo.h"
@@ -66,6 +67,8 @@ class MemoTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { prepareFonts(); }
+
     void tabInsertsNothingAndKeepsTheFocus_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

@@ -16,7 +16,7 @@ class CaptionFitTest : public QObject {
 
 private slots:
     void initTestCase() {
-        substituteMissingFonts();
+        prepareFonts();
         m_program = std::make_unique<Program>();
         m_program->writeStartUpContent();
         m_program->createWindows();

@@ -52,7 +52,7 @@ class FirstShowTest : public QObject {
 private slots:
     void initTestCase() {
         installApplicationStyle();
-        substituteMissingFonts();
+        prepareFonts();
         m_content = std::make_unique<ContentDirectory>();
         m_content->write("Russia.bmp", onePixelBitmap());
         m_content->write("1.1.txt", "text");
