@@ -6,6 +6,7 @@
 #     bench        the benchmarks
 #     fuzz         the fuzz targets, built with clang
 #     screenshots  tools/screenshots.sh
+#     desktop-fonts  the fonts a desktop installs, on which continuous integration runs the suites
 set -eu
 
 # The compiler and build tools, Qt (which brings OpenGL's headers and its own tools), xcb for the
@@ -23,16 +24,23 @@ session="xvfb openbox x11-utils x11-xserver-utils"
 # AppStream metainfo validated; every file's licence checked with reuse.
 test="$session xfwm4 metacity xdotool imagemagick dbus at-spi2-core python3-pyatspi mutter
     xwayland qt6-wayland dpkg-dev debhelper git lintian desktop-file-utils appstream reuse"
+# A desktop's fonts: KDE Plasma on Debian installs fonts-noto with what it recommends (about 2 600
+# faces), and Debian's desktop task fonts-symbola.
+desktop_fonts="fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
+    fonts-noto-mono fonts-noto-cjk fonts-noto-cjk-extra fonts-noto-color-emoji fonts-noto-unhinted
+    fonts-symbola"
 # Google Benchmark, and ImageMagick for the pictures the benchmarks read; start-up is timed in an
-# X session, watching the window's drawing through the DAMAGE extension.
-bench="$session pkg-config libbenchmark-dev libxcb-damage0-dev imagemagick"
+# X session, watching the window's drawing through the DAMAGE extension; the figures that fonts
+# change are taken on a desktop's fonts and on DejaVu and Liberation alone, listed by fontconfig.
+bench="$session pkg-config libbenchmark-dev libxcb-damage0-dev imagemagick fontconfig
+    $desktop_fonts"
 # libFuzzer comes with clang's runtime libraries.
 fuzz="clang libclang-rt-14-dev"
 # The windows found with xdotool, captured and made small with ImageMagick and optipng.
 screenshots="$session xdotool imagemagick optipng"
 
 if [ $# -eq 0 ]; then
-    echo "usage: tools/install-deps.sh run|test|bench|fuzz|screenshots..." >&2
+    echo "usage: tools/install-deps.sh run|test|bench|fuzz|screenshots|desktop-fonts..." >&2
     exit 2
 fi
 packages=$run
@@ -43,6 +51,7 @@ for purpose in "$@"; do
     bench) packages="$packages $bench" ;;
     fuzz) packages="$packages $fuzz" ;;
     screenshots) packages="$packages $screenshots" ;;
+    desktop-fonts) packages="$packages $desktop_fonts" ;;
     *) echo "tools/install-deps.sh: unknown purpose $purpose" >&2; exit 2 ;;
     esac
 done
