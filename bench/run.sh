@@ -110,18 +110,65 @@ make_texts() {
     "$bench/bench_prepare" text "$inputs/text-b.txt" 8388608 2
 }
 
+# The fonts the font-bound benchmarks run on: "bare", DejaVu and Liberation alone (the faces the
+# program names), and "desktop", every face the machine has, as a desktop's fonts-noto and
+# fonts-symbola give it. The bare set is a fontconfig file of its own listing those two folders.
+font_sets=(bare desktop)
+bare_fonts="$inputs/bare-fonts.conf"
+cat >"$bare_fonts" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>$inputs/font-cache</cachedir>
+</fontconfig>
+CONF
+# A Russian desktop's locale, which the toolkit and fontconfig read even where it is not
+# generated: in the C locale they look through fewer faces for a character.
+export LANG=ru_RU.UTF-8
+
+on_fonts() { # <bare|desktop> <command>...
+    local set=$1
+    shift
+    if [[ $set == bare ]]; then
+        FONTCONFIG_FILE="$bare_fonts" "$@"
+    else
+        env -u FONTCONFIG_FILE "$@"
+    fi
+}
+
+check_fonts() {
+    local bare desktop
+    bare=$(on_fonts bare fc-list | wc -l) desktop=$(on_fonts desktop fc-list | wc -l)
+    echo "Font faces: bare $bare, desktop $desktop"
+    if ((desktop < 1000)); then
+        echo "bench/run.sh: the desktop set has $desktop faces; install a desktop's fonts" \
+            "(tools/install-deps.sh bench)" >&2
+        exit 1
+    fi
+}
+
 run_benchmarks() {
     "$bench/bench_content" "$inputs" "${repeat[@]}" --benchmark_min_time=0.2 \
         --benchmark_out="$inputs/content.csv"
-    "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/memo.csv"
-    "$bench/bench_find" "$source_dir/data" "$inputs" "${repeat[@]}" --benchmark_out="$inputs/find.csv"
-    "$bench/bench_topics" "$source_dir/data" "${repeat[@]}" --benchmark_out="$inputs/topics.csv"
-    # The whole programs on a desktop's X server, with its window manager.
-    (cd "$source_dir/data" &&
-        "$x_session" env QT_QPA_PLATFORM=xcb "$bench/bench_process" \
-            rossiya="$bench/rossiya_probe" picture="$bench/picture_window" \
-            minimal="$bench/minimal_window" "${repeat[@]}" --benchmark_repetitions=40 \
-            --benchmark_out="$inputs/process.csv")
+    local set
+    for set in "${font_sets[@]}"; do
+        on_fonts "$set" "$bench/bench_memo" "$inputs" "${repeat[@]}" \
+            --benchmark_out="$inputs/memo-$set.csv"
+        on_fonts "$set" "$bench/bench_find" "$source_dir/data" "$inputs" "${repeat[@]}" \
+            --benchmark_out="$inputs/find-$set.csv"
+        on_fonts "$set" "$bench/bench_topics" "$source_dir/data" "${repeat[@]}" \
+            --benchmark_out="$inputs/topics-$set.csv"
+        # The whole programs on a desktop's X server, with its window manager; the viewer also
+        # at 200 %, where its scale is held to fit the screen.
+        (cd "$source_dir/data" &&
+            on_fonts "$set" "$x_session" env QT_QPA_PLATFORM=xcb "$bench/bench_process" \
+                rossiya="$bench/rossiya_probe" rossiya@192="$bench/rossiya_probe" \
+                picture="$bench/picture_window" minimal="$bench/minimal_window" "${repeat[@]}" \
+                --benchmark_repetitions=40 --benchmark_out="$inputs/process-$set.csv")
+    done
 }
 
 # CPU time a process and its threads have had, in nanoseconds.
@@ -167,8 +214,12 @@ report_window_memory() {
 
 # Each target: the median of the first benchmark over that of the second, and the bound.
 report_ratios() {
-    awk -F, -f "$source_dir/bench/ratios.awk" "$inputs/content.csv" "$inputs/memo.csv" \
-        "$inputs/find.csv" "$inputs/topics.csv" "$inputs/process.csv"
+    local set files=("$inputs/content.csv")
+    for set in "${font_sets[@]}"; do
+        files+=("$inputs/memo-$set.csv" "$inputs/find-$set.csv" "$inputs/topics-$set.csv"
+            "$inputs/process-$set.csv")
+    done
+    awk -F, -f "$source_dir/bench/ratios.awk" "${files[@]}"
 }
 
 # The largest picture the reader takes, made and read in processes of their own, so that
@@ -180,6 +231,7 @@ report_picture_memory() {
     rm "$inputs/largest.bmp"
 }
 
+check_fonts
 make_pictures
 check_pictures
 make_texts
