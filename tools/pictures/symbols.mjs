@@ -113,13 +113,13 @@ function gimn() {
   for (let i = 0; i < 5; i++) lines.push(`M${x0},${top + i * sp} H${x1}`);
   // staff steps: 0 = top line (F5), each step is half a spacing downwards
   const stepY = (k) => top + k * sp / 2;
-  // the opening of the melody in 4/4 with its upbeat: G4 | C5 (half) G4 (dotted eighth) A4 (sixteenth) | B4 (half) E4 E4
+  // the opening of the melody in 4/4 with its upbeat: G4 | C5 (half) G4 (dotted quarter) A4 (eighth) | B4 (half) E4 E4
   const notes = [
     // [x, step, stemUp, half]
     [70, 6, true, false],   // G4, the upbeat quarter
     [102, 3, false, true],  // C5, half
-    [126, 6, true, false],  // G4, dotted eighth
-    [146, 5, true, false],  // A4, sixteenth
+    [120, 6, true, false],  // G4, dotted quarter
+    [142, 5, true, false],  // A4, eighth
     [174, 4, false, true],  // B4, half
     [200, 8, true, false],  // E4, quarter
     [222, 8, true, false],  // E4, quarter
@@ -134,14 +134,11 @@ function gimn() {
     stems.push(up ? `M${f(x + 4.9)},${f(y - 1)} V${f(y - 30)}` : `M${f(x - 4.9)},${f(y + 1)} V${f(y + 30)}`);
     if (k >= 10) ledger.push(`M${x - 9},${top + 5 * sp} H${x + 9}`);
   }
-  // the dotted eighth and the sixteenth: one beam joins them, a second short one
-  // on the sixteenth's stem points back to the dotted note; the dot of G4, a note
-  // on a line, sits in the space above it
-  const bx0 = 126 + 4.9, by0 = stepY(6) - 30, bx1 = 146 + 4.9, by1 = stepY(5) - 30;
-  const slope = (by1 - by0) / (bx1 - bx0), bs = bx1 - 7, bys = by1 - slope * 7 + 6.5;
-  const beam = `<path d="M${f(bx0)},${f(by0)} L${f(bx1)},${f(by1)} L${f(bx1)},${f(by1 + 4)} L${f(bx0)},${f(by0 + 4)} Z" fill="${ink}"/>
-<path d="M${f(bs)},${f(bys)} L${f(bx1)},${f(by1 + 6.5)} L${f(bx1)},${f(by1 + 10.5)} L${f(bs)},${f(bys + 4)} Z" fill="${ink}"/>
-<circle cx="${f(126 + 9.2)}" cy="${f(stepY(5))}" r="1.6" fill="${ink}"/>`;
+  // the dotted quarter stands alone, its dot (G4 is on a line) in the space above
+  // it; the eighth after it has a single flag hanging from the top of its stem
+  const fx = 142 + 4.9, fy = stepY(5) - 30;
+  const beam = `<path d="M${f(fx - 0.7)},${f(fy)} c0.5,5 4,7.5 6.5,10.5 c2.2,2.8 2.4,6 1,9.5 c0.6,-3.2 -0.4,-5.8 -2.8,-7.8 c-1.6,-1.3 -3.2,-2 -4.7,-2.4 Z" fill="${ink}"/>
+<circle cx="${f(120 + 9.2)}" cy="${f(stepY(5))}" r="1.6" fill="${ink}"/>`;
   const barline = `M86,${top} V${top + 4 * sp} M158,${top} V${top + 4 * sp}`;
   // waving tricolour band at the bottom
   const wave = (y0, amp) => `M0,${y0} C64,${y0 - amp} 128,${y0 + amp} 192,${y0} S257,${y0 - amp} 257,${y0 - amp * 0.6}`;
