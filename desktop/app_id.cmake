@@ -1,11 +1,13 @@
-# The program's reverse-DNS name, which the desktop entry, the icon and the AppStream metainfo
-# share: the site address the build fixes, without "www.", its labels reversed, then the program's
-# name. www.example.org gives org.example.Rossiya.
-function(rossiya_app_id site_address result)
-    string(REGEX REPLACE "^www\\." "" domain "${site_address}")
-    string(REPLACE "-" "_" domain "${domain}")
-    string(REPLACE "." ";" labels "${domain}")
-    list(REVERSE labels)
-    list(JOIN labels "." reversed)
-    set(${result} "${reversed}.${PROJECT_NAME}" PARENT_SCOPE)
+# The application ID names the desktop entry, the icons and the AppStream metainfo, and is the
+# app_id the program gives the desktop. Both the desktop entry specification and AppStream must
+# take it: a reverse-DNS name of three parts or more, each a letter and then letters, digits or
+# underscores (a hyphen is allowed by the one and warned of by the other).
+function(rossiya_check_app_id id)
+    set(part "[A-Za-z][A-Za-z0-9_]*")
+    string(LENGTH "${id}" length)
+    if(NOT id MATCHES "^${part}\\.${part}(\\.${part})+$" OR length GREATER 255)
+        message(FATAL_ERROR "ROSSIYA_APP_ID \"${id}\" is no reverse-DNS name such as "
+            "org.example.Rossiya: three parts or more, each a letter and then letters, digits or "
+            "underscores, 255 characters at most")
+    endif()
 endfunction()

@@ -12,5 +12,5 @@ QImage programIcon() {
 
 void presentToDesktop() {
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
-    QGuiApplication::setDesktopFileName(desktopEntryName);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ROSSIYA_APP_ID));
 }

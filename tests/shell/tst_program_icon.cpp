@@ -41,7 +41,8 @@ private slots:
         const QImage shown = QGuiApplication::windowIcon().pixmap(32, 32).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
                  programIcon().convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(QGuiApplication::desktopFileName(), QString(desktopEntryName));
+        // The name must be the installed entry's, or the desktop ties the windows to no entry.
+        QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", QString(ROSSIYA_DESKTOP_ENTRY));
     }
 };
 
