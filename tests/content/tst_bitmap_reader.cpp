@@ -463,6 +463,9 @@ void TestBitmapReader::decodesRunLengthCoding_data() {
     addRow("RLE8, runs clipped at the row end", 8,
            "0801 0202 0000 0007 01020304050607 00 0209 0000 020c", {"cc0000", "123456", "111111"},
            false);
+    // A row as wide as its bytes, so that a pixel let past its end would land in the next row.
+    addRow("RLE8, runs one pixel past the row end clipped", 8,
+           "0501 0000 0005 0203040506 00 0000 0207 0001", {"7700", "2345", "1111"}, false);
     addRow("RLE8, delta past the last row ends it", 8, "0101 0002 0005 0102",
            {"000000", "000000", "100000"}, false);
     addRow("RLE8, data ends in an absolute run", 8, "0601 0000 0005 0102",
