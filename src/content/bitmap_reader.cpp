@@ -798,8 +798,7 @@ QImage readBitmap(ByteSource& file) {
     const std::uint64_t fileLength = file.remaining();
     if (fileLength == 0)
         return {};
-    // The bitmap begins its file.
-    BufferedReader source(file, 0, kBufferSize);
+    BufferedReader source(file, kBufferSize);
     Header header = readHeader(source);
     checkLayout(header);
     if (masksFollowHeader(header))

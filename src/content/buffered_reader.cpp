@@ -5,16 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-constexpr std::size_t kPageSize = 4096;
-
-} // namespace
-
-BufferedReader::BufferedReader(ByteSource& source, std::uint64_t position, std::size_t capacity)
-    : m_source(source), m_sourceLeft(source.remaining()), m_position(position),
+BufferedReader::BufferedReader(ByteSource& source, std::size_t capacity)
+    : m_source(source), m_sourceLeft(source.remaining()),
       m_capacity(std::min<std::uint64_t>(capacity, m_sourceLeft)),
-      m_storage(std::make_unique_for_overwrite<std::uint8_t[]>(m_capacity + kPageSize)),
+      m_storage(std::make_unique_for_overwrite<std::uint8_t[]>(m_capacity)),
       m_next(m_storage.get()), m_end(m_storage.get()) {}
 
 std::uint64_t BufferedReader::remaining() const {
@@ -62,19 +56,13 @@ std::size_t BufferedReader::readSource(std::uint8_t* dst, std::size_t n) {
     const std::size_t wanted = std::min<std::uint64_t>(n, m_sourceLeft);
     const std::size_t got = m_source.read(dst, wanted);
     m_sourceLeft = got < wanted ? 0 : m_sourceLeft - got;
-    m_position += got;
     return got;
 }
 
-// The bytes kept and read are placed at the same offset within their page as in the file: the
-// kernel copies slowly into a destination a few bytes off its source within the page
-// (bench_content, bitmap/small-noise-24 and bitmap/small-noise-32).
 void BufferedReader::refill() {
     const std::size_t kept = held();
-    const auto storage = reinterpret_cast<std::uintptr_t>(m_storage.get());
-    std::uint8_t* front = m_storage.get() + ((m_position - kept - storage) & (kPageSize - 1));
-    std::memmove(front, m_next, kept);
-    m_next = front;
+    std::memmove(m_storage.get(), m_next, kept);
+    m_next = m_storage.get();
     m_end = m_next + kept;
     m_end += readSource(m_end, m_capacity - kept);
 }

@@ -15,9 +15,9 @@ class ByteSource;
 // front and the rest of the buffer is filled behind them.
 class BufferedReader {
 public:
-    // position: where the source stands in its file. capacity: the most bytes ever held, and so
-    // the most a span can hold; a source with fewer bytes takes no more memory than they need.
-    BufferedReader(ByteSource& source, std::uint64_t position, std::size_t capacity);
+    // capacity: the most bytes ever held, and so the most a span can hold; a source with fewer
+    // bytes takes no more memory than they need.
+    BufferedReader(ByteSource& source, std::size_t capacity);
 
     // Bytes left to take.
     std::uint64_t remaining() const;
@@ -54,8 +54,6 @@ private:
     ByteSource& m_source;
     // What may still be read from the source: all it has, or less where the data is ended sooner.
     std::uint64_t m_sourceLeft;
-    // Where the source stands in its file, for placing the bytes read from it.
-    std::uint64_t m_position;
     std::size_t m_capacity;
     std::unique_ptr<std::uint8_t[]> m_storage;
     std::uint8_t* m_next;

@@ -69,44 +69,32 @@ private slots:
 void TestBufferedReader::givesBytesInOrder_data() {
     QTest::addColumn<int>("capacity");
     QTest::addColumn<Steps>("steps");
-    // Where the source stands in its file: the buffer places its bytes by it.
-    QTest::addColumn<int>("position");
     using enum Step;
     QTest::newRow("short reads across refills")
         << 64
-        << Steps{{Read, 5}, {Read, 7}, {Read, 30}, {Read, 40}, {Read, 3}, {Read, 1}, {Read, 3000}}
-        << 0;
+        << Steps{{Read, 5}, {Read, 7}, {Read, 30}, {Read, 40}, {Read, 3}, {Read, 1}, {Read, 3000}};
     QTest::newRow("long reads straight through")
-        << 64 << Steps{{Read, 3}, {Read, 200}, {Read, 1}, {Read, 500}, {Read, 2400}} << 0;
+        << 64 << Steps{{Read, 3}, {Read, 200}, {Read, 1}, {Read, 500}, {Read, 2400}};
     QTest::newRow("reads that end where refills do")
-        << 64 << Steps{{Read, 64}, {Read, 64}, {Read, 1}, {Read, 63}, {Read, 3000}} << 0;
+        << 64 << Steps{{Read, 64}, {Read, 64}, {Read, 1}, {Read, 63}, {Read, 3000}};
     QTest::newRow("short reads that straddle refills")
-        << 64 << Steps{{Take, 60}, {Read, 7}, {Read, 15}, {Take, 40}, {Read, 13}, {Read, 3000}}
-        << 0;
+        << 64 << Steps{{Take, 60}, {Read, 7}, {Read, 15}, {Take, 40}, {Read, 13}, {Read, 3000}};
     QTest::newRow("spans across refills")
         << 64 << Steps{{Take, 5}, {Take, 60}, {Peek, 64}, {Take, 63},
-                       {Take, 2}, {Read, 10}, {Take, 64}, {Read, 3000}}
-        << 0;
+                       {Take, 2}, {Read, 10}, {Take, 64}, {Read, 3000}};
     QTest::newRow("spans, reads and skips mixed")
         << 64 << Steps{{Skip, 3},  {Take, 61}, {Skip, 1000}, {Read, 17},
-                       {Take, 40}, {Skip, 1},  {Read, 2000}}
-        << 0;
+                       {Take, 40}, {Skip, 1},  {Read, 2000}};
     QTest::newRow("a buffer larger than the source")
-        << 4096 << Steps{{Read, 1}, {Take, 4095}, {Read, 6000}} << 0;
-    for (const int position : {1, 4095, 4096 * 3 - 7}) {
-        QTest::addRow("spans across refills, from file position %d", position)
-            << 1024 << Steps{{Take, 1000}, {Peek, 1024}, {Take, 1024}, {Read, 3000}} << position;
-    }
+        << 4096 << Steps{{Read, 1}, {Take, 4095}, {Read, 6000}};
 }
 
 void TestBufferedReader::givesBytesInOrder() {
     QFETCH(int, capacity);
     QFETCH(Steps, steps);
-    QFETCH(int, position);
     const QByteArray bytes = numberedBytes(3001);
     MemorySource memory(asBytes(bytes));
-    BufferedReader reader(memory, static_cast<std::uint64_t>(position),
-                          static_cast<std::size_t>(capacity));
+    BufferedReader reader(memory, static_cast<std::size_t>(capacity));
     QByteArray taken;
     for (const auto& [step, n] : steps) {
         const auto left = static_cast<qsizetype>(reader.remaining());
@@ -140,7 +128,7 @@ void TestBufferedReader::givesBytesInOrder() {
 void TestBufferedReader::peekKeepsUnreadBytesAcrossRefills() {
     const QByteArray bytes = numberedBytes(200);
     RecordingSource source(asBytes(bytes));
-    BufferedReader reader(source, 0, 64);
+    BufferedReader reader(source, 64);
     QCOMPARE(asArray(reader.take(60)), bytes.left(60));
     QCOMPARE(asArray(reader.peek(10)), bytes.mid(60, 64));
     QCOMPARE(asArray(reader.take(64)), bytes.mid(60, 64));
@@ -156,7 +144,7 @@ void TestBufferedReader::peekKeepsUnreadBytesAcrossRefills() {
 void TestBufferedReader::longReadsGoStraightThrough() {
     const QByteArray bytes(1000, 'x');
     RecordingSource source(asBytes(bytes));
-    BufferedReader reader(source, 0, 64);
+    BufferedReader reader(source, 64);
     std::array<std::byte, 64> buffer;
     reader.read(buffer.data(), 5);
     for (int step = 0; step < 3; ++step)
@@ -181,7 +169,7 @@ void TestBufferedReader::endsWhereTold() {
     QFETCH(int, length);
     const QByteArray bytes = numberedBytes(1000);
     RecordingSource source(asBytes(bytes));
-    BufferedReader reader(source, 0, 64);
+    BufferedReader reader(source, 64);
     reader.skip(static_cast<std::uint64_t>(before));
     reader.endAfter(static_cast<std::uint64_t>(length));
     const qsizetype expected = std::min<qsizetype>(length, bytes.size() - before);
