@@ -74,8 +74,7 @@ private slots:
         QTest::newRow("lines: one over") << lineBreaks + "\r" << false;
         QTest::newRow("lines: CR LF is one break") << repeatedTo("\n", capacity.lines - 2) + "\r\n"
                                                    << true;
-        // The CR at the end of one 16-byte block, the LF at the start of the next.
-        QTest::newRow("lines: CR LF across two blocks is one break")
+        QTest::newRow("lines: CR LF after an odd number of bytes is one break")
             << "x" + repeatedTo("\n", capacity.lines - 2) + "\r\n" + words(20) << true;
         QTest::newRow("lines: only those shown count") << lineBreaks + QByteArray(1, '\0') + "\n\n"
                                                        << true;
@@ -86,18 +85,16 @@ private slots:
         const QByteArray run(qsizetype(capacity.unbreakableRun), '\xe9');
         QTest::newRow("run: exactly") << "ab " + run + " ab" << true;
         QTest::newRow("run: one over") << "ab " + run + "x ab" << false;
-        // Over by a whole block of bytes, so that the line break is the first byte after them.
         QTest::newRow("run: over, then a line break")
             << QByteArray(qsizetype(capacity.unbreakableRun) + 16, '\xe9') + "\r\n"
             << false;
-        // The run ends in a block that is counted a byte at a time for its form feed.
         QTest::newRow("run: over, ended beside a form feed")
             << QByteArray(qsizetype(capacity.unbreakableRun) + 1, '\xe9') + " \x0c" << false;
         QTest::newRow("run: a tab breaks it") << run + "\t" + run << true;
         QTest::newRow("run: a line break ends it") << run + "\r" + run << true;
         QTest::newRow("run: only what is shown counts") << run + QByteArray(1, '\0') + run << true;
 
-        // Each byte counts for what the pane spends on it, in every place of a 16-byte block.
+        // Each byte counts for what the pane spends on it, after a few bytes and after many.
         for (const char byte : kByteClasses) {
             const QString name = hex(byte);
             const QByteArray longest = longestRunOf(byte);
