@@ -7,7 +7,7 @@ function(rossiya_check_app_id id)
     string(LENGTH "${id}" length)
     if(NOT id MATCHES "^${part}\\.${part}(\\.${part})+$" OR length GREATER 255)
         message(FATAL_ERROR "ROSSIYA_APP_ID \"${id}\" is no reverse-DNS name such as "
-            "org.example.Rossiya: three parts or more, each a letter and then letters, digits or "
+            "org.example.rossiya: three parts or more, each a letter and then letters, digits or "
             "underscores, 255 characters at most")
     endif()
 endfunction()

@@ -23,6 +23,7 @@ while read -r expected id; do
         failures=$((failures + 1))
     fi
 done <<CASES
+taken org.example.rossiya
 taken org.example.Rossiya
 taken io.github.some_owner.rossiya
 taken ru.site2.Rossiya.Viewer
