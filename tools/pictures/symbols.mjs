@@ -268,10 +268,11 @@ function deputies() {
 }
 
 // Timeline of the presidents, 1991 to 2030: the current term runs to 2030 and
-// a mark shows the present («н. в.», настоящее время), the end of 2026.
+// a mark shows the present («н. в.», настоящее время), March 2026, the date the
+// texts speak of.
 function timeline() {
   const n = 257, ink = "#222222";
-  const xa = 14, xb = 234, y = 150, now = 2026.97; // 19 December 2026
+  const xa = 14, xb = 234, y = 150, now = 2026.21; // March 2026
   const X = (year) => xa + (year - 1991) * (xb - xa) / (2030 - 1991);
   const terms = [
     [1991, 2000, "Ельцин", "#3b6fc4", 1],
@@ -317,7 +318,7 @@ function timeline() {
     out.push(`<text x="${f(X(yr))}" y="${y + (lower.has(yr) ? 33 : 22)}" text-anchor="middle" font-family="DejaVu Sans Condensed, DejaVu Sans" font-stretch="condensed" font-size="9.5" fill="${ink}">${yr}</text>`);
   }
   // legend
-  const legend = [["Б. Н. Ельцин", "#3b6fc4", "1991–1999"], ["В. В. Путин", RED, "2000–2008, 2012 — н. в."], ["Д. А. Медведев", "#2a9d6b", "2008–2012"]];
+  const legend = [["Б. Н. Ельцин", "#3b6fc4", "1991–1999"], ["В. В. Путин", RED, "2000–2008, с 2012"], ["Д. А. Медведев", "#2a9d6b", "2008–2012"]];
   legend.forEach(([who, colour, years], i) => {
     const ly = 198 + i * 15;
     out.push(`<rect x="18" y="${ly - 9}" width="10" height="10" fill="${colour}" shape-rendering="crispEdges"/>`);
