@@ -27,6 +27,8 @@ expect_line() { # what file line
 }
 expect_line "the metainfo's release is the changelog's" \
     "$tree"/usr/share/metainfo/*.metainfo.xml "<release version=\"$version\" date=\"$day\"/>"
-expect_line "the manual page's release is the changelog's" \
-    "$1/rossiya/desktop/Rossiya.1" ".TH ROSSIYA 1 $day \"Rossiya $version\""
+for page in man/Rossiya.1 man/ru/Rossiya.1; do
+    expect_line "the release of $page is the changelog's" \
+        "$1/rossiya/$page" ".TH ROSSIYA 1 $day \"Rossiya $version\""
+done
 [ "$failures" -eq 0 ]
