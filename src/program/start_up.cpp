@@ -32,13 +32,15 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
         arguments = {programName, platformOption.data(), platform.data(), nullptr};
         argumentCount = platform.isEmpty() ? 1 : 3;
         toolkit.emplace(argumentCount, arguments.data());
+        // Before anything is measured: a dense screen's hold measures the menu bars in the
+        // program's font.
+        prepareFonts();
     };
     startToolkit();
     holdDenseScreens(startToolkit);
     installApplicationStyle();
     QTranslator russian;
     speakRussian(russian);
-    prepareFonts();
     presentToDesktop();
     TApplication application;
     const SessionEnd sessionEnd(application);

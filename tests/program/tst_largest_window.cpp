@@ -1,3 +1,4 @@
+#include "controls/fonts.h"
 #include "controls/tform.h"
 #include "program.h"
 #include "program/largest_window.h"
@@ -100,7 +101,9 @@ class LargestWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The fonts as start-up prepares them before it measures.
     void initTestCase() {
+        prepareFonts();
         m_program.writeStartUpContent();
         m_program.createWindows();
     }
