@@ -1,4 +1,3 @@
-#include "content/line_breaks.h"
 #include "content/text_capacity.h"
 #include "content/windows1251.h"
 #include "normalized_text.h"
@@ -11,13 +10,17 @@
 
 // The text path of a load: line breaks made CR LF, the text cut at its first NUL, decoded. Any
 // input must come out with CR LF as its only line break, its other bytes unchanged and in order,
-// and decoded to one character a byte, as the toolkit's own decoder decodes it; the one-pass
-// decoding a load uses, of the text before its first NUL, must give the same.
+// and decoded to one character a byte, as the toolkit's own decoder decodes it; the decoding a
+// load uses, of the text before its first NUL, must give the same.
 namespace {
 
 void check(bool condition) {
     if (!condition)
         std::abort();
+}
+
+bool isLineBreak(char byte) {
+    return byte == '\r' || byte == '\n';
 }
 
 bool onlyCrLfBreaks(std::string_view text) {
@@ -32,20 +35,15 @@ bool onlyCrLfBreaks(std::string_view text) {
 
 std::string withoutBreaks(std::string_view text) {
     std::string rest;
-    std::ranges::copy_if(text, std::back_inserter(rest),
-                         [](char c) { return !isLineBreakByte(c); });
+    std::ranges::copy_if(text, std::back_inserter(rest), [](char c) { return !isLineBreak(c); });
     return rest;
 }
 
 // CR LF counts one break, a lone CR or LF one each.
 std::size_t breakCount(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isLineBreakByte(text[i])) {
-            ++count;
-            i += lineBreakLength(text.data() + i, text.data() + text.size()) - 1;
-        }
-    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        count += text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
     return count;
 }
 
@@ -99,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view shown = std::string_view(normalized).substr(0, normalized.find('\0'));
 
-    // A load decodes in one pass only what comes before the first NUL, and counts the rest of
+    // A load decodes only what comes before the first NUL, and counts the rest of
     // the normalised text by itself.
     const std::string_view beforeNul = input.substr(0, input.find('\0'));
     checkDecoded(shown, decodeWindows1251Lines(beforeNul));

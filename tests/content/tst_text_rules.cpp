@@ -81,34 +81,9 @@ private slots:
         QCOMPARE(rows, 256);
     }
 
-    // Our decoder takes 16 bytes at a time while more are left, where the processor has SSE2, the
-    // rest one by one; every byte at every place of either decodes as the toolkit's own
-    // Windows-1251 decoder has it.
-    void windows1251AgreesWithToolkit_data() {
-        QTest::addColumn<int>("length");
-        QTest::newRow("no more than a block") << 16;
-        QTest::newRow("a block and a byte") << 17;
-        QTest::newRow("blocks and a remainder") << 53;
-        QTest::newRow("the widest blocks and a remainder") << 131;
-    }
-    void windows1251AgreesWithToolkit() {
-        QFETCH(int, length);
-        for (int first = 0; first < 256; ++first) {
-            QByteArray text;
-            for (int i = 0; i < length; ++i)
-                text += static_cast<char>(first + i);
-            QStringDecoder toolkit("windows-1251");
-            QVERIFY(toolkit.isValid());
-            const std::string normalized = normalizeLineBreaks(text.toStdString());
-            QCOMPARE(decodeWindows1251Lines(text.toStdString()),
-                     QString(toolkit.decode(QByteArray::fromStdString(normalized))));
-        }
-    }
-
-    // Decoding with the line breaks made CR LF, in one pass, gives what the toolkit's decoder gives
-    // of the text with its line breaks made CR LF beforehand: for
-    // every kind of break at every place of a line longer than the blocks decoding takes at
-    // once, among letters, ASCII and the other bytes, and at the very end.
+    // Decoding with the line breaks made CR LF gives what the toolkit's decoder gives of the text
+    // with its line breaks made CR LF beforehand: for every kind of break at every place of a
+    // line, among letters, ASCII and the other bytes, and at the very end.
     void decodeLinesIsNormalizeThenDecode_data() {
         QTest::addColumn<QByteArray>("lineBreak");
         QTest::newRow("CR LF") << QByteArray("\r\n");
