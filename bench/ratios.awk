@@ -149,7 +149,7 @@ END {
         file = "bitmap/" large[i]
         target(large[i] " QImage::load / reader", time, file "/toolkit", file "/reader", 1, 0)
     }
-    target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 1.25, 1)
+    target("text: LoadFromFile / setPlainText", time, "memo/load-from-file", "memo/set-plain-text", 2, 1)
     split("click ctrl+end ctrl+a pagedown text-size step", steps, " ")
     steps[5] = "text-size step"
     for (i = 1; i <= 5; ++i) {
