@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 
-.PHONY: build run test sanitize bench fuzz fuzz-run screenshots clean
+.PHONY: build run test sanitize bench fuzz fuzz-run screenshots dist clean
 
 # Configures and builds the given preset. `build` makes the viewer alone, in the same directory
 # as the suites.
@@ -54,6 +54,16 @@ fuzz-run:
 screenshots: build
 	@tools/install-deps.sh screenshots
 	tools/screenshots.sh $(VIEWER)
+
+# The release's source tarball, as Debian's packaging takes it: the last commit without debian/,
+# made by git archive, so that the same commit always gives the same bytes. It lands beside the
+# source directory, where dpkg-buildpackage looks for it, or in DIST_DIR.
+VERSION := $(shell sed -n 's/^project(Rossiya VERSION \([0-9.]*\) .*)$$/\1/p' CMakeLists.txt)
+DIST_DIR ?= ..
+
+dist:
+	git archive --format=tar.gz --prefix=rossiya-$(VERSION)/ \
+		--output=$(DIST_DIR)/rossiya_$(VERSION).orig.tar.gz HEAD -- . ':!debian'
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz
