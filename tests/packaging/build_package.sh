@@ -1,10 +1,13 @@
 #!/bin/sh
-# Builds the Debian package as a distribution does: dpkg-buildpackage on a copy of the source
-# tree's files, made at DESTINATION/rossiya, so that the packages land in DESTINATION.
-# Usage: build_package.sh SOURCE_DIRECTORY DESTINATION
+# Builds the Debian package as a distribution does, source and binaries: a copy of the source
+# tree's files is made at DESTINATION/rossiya and released there as a commit of its own, whose
+# orig tarball `make dist` makes; dpkg-buildpackage then builds from that tarball and debian/, so
+# that the packages land in DESTINATION. OPTIONS are added to DEB_BUILD_OPTIONS.
+# Usage: build_package.sh SOURCE_DIRECTORY DESTINATION [OPTIONS]
 set -eu
 source=$1
 destination=$2
+options=${3:-}
 . "$(dirname "$0")/requirements.sh"
 require git git
 require dpkg-buildpackage dpkg-dev
@@ -19,9 +22,22 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
     (cd "$source" && tar --null --files-from=- --ignore-failed-read -cf -) |
     tar -x -C "$destination/rossiya"
 cd "$destination/rossiya"
-if ! DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -b -us -uc >../build.log 2>&1; then
+
+# The release: those files committed in a repository beside the copy, dated as the changelog.
+GIT_DIR=$destination/release.git
+GIT_WORK_TREE=$destination/rossiya
+export GIT_DIR GIT_WORK_TREE
+date="@$(dpkg-parsechangelog --show-field Timestamp)"
+git init --quiet
+git add .
+GIT_AUTHOR_DATE=$date GIT_COMMITTER_DATE=$date git -c user.name=Rossiya \
+    -c user.email=rossiya@example.org commit --quiet --no-verify --message=release
+make --silent dist DIST_DIR="$destination"
+unset GIT_DIR GIT_WORK_TREE
+
+if ! DEB_BUILD_OPTIONS="parallel=4 $options" dpkg-buildpackage -us -uc >../build.log 2>&1; then
     tail -n 40 ../build.log >&2
     echo "FAIL: dpkg-buildpackage, whose output is in $destination/build.log" >&2
     exit 1
 fi
-echo "PASS: built $(cd .. && echo *.deb)"
+echo "PASS: built $(cd .. && echo *.dsc *.deb)"
