@@ -1,0 +1,64 @@
+"""Checks on the viewer's windows as the X server and the window manager hold them: the border
+of a window of fixed size, the whole frame on the screen, a box in the middle of it."""
+
+from . import report, window_manager, windows
+
+# Functions move and close only; decorations border, title and window menu only.
+MOTIF_MOVE_AND_CLOSE = (36, 26)
+
+
+def honours_minimize_hint():
+    """openbox reads only moving and resizing from the Motif hints' functions, and keeps
+    minimising; the others take them as they are."""
+    return report.window_manager_name() != "openbox"
+
+
+def expect_dialog_border(what, window):
+    """The frame offers no resizing, maximizing or minimizing, as far as the window manager
+    honours the request; the request itself is checked whatever the manager."""
+    size = windows.size(window)
+    report.expect(f"{what}: minimum and maximum size are the size", windows.size_limits(window),
+                  (size, size))
+    actions = windows.atom_names(window, "_NET_WM_ALLOWED_ACTIONS")
+    report.check(f"{what}: the window manager allows no resizing",
+                 "_NET_WM_ACTION_RESIZE" not in actions)
+    report.check(f"{what}: the window manager allows no maximizing",
+                 not {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"} & set(actions))
+    if honours_minimize_hint():
+        report.check(f"{what}: the window manager allows no minimizing",
+                     "_NET_WM_ACTION_MINIMIZE" not in actions)
+    report.expect(f"{what}: Motif hints ask for moving and closing only",
+                  windows.motif_hints(window), MOTIF_MOVE_AND_CLOSE)
+
+
+def expect_on_screen(what, window):
+    """The window's whole frame lies on the screen; where it is goes to the output."""
+    left, top, right, bottom = windows.frame_edges(window)
+    width, height = windows.screen_size()
+    report.note("PLACE", f"{what}: frame {left},{top} to {right},{bottom} on a {width} x "
+                f"{height} screen, work area {window_manager.work_area()}")
+    report.check(f"{what}: the whole frame on the screen",
+                 left >= 0 and top >= 0 and right <= width and bottom <= height)
+
+
+def pixel_span():
+    """How many device pixels one of the program's pixels may take at most: the density the
+    session gives the toolkit, in whole steps."""
+    dpi = int(windows.resource("Xft.dpi") or 96)
+    return (dpi + 95) // 96
+
+
+def is_centred(window):
+    """The frame stands in the middle of the screen, to one of the program's pixels either way:
+    the program places its windows by its own pixels."""
+    left, top, right, bottom = windows.frame_edges(window)
+    width, height = windows.screen_size()
+    limit = 2 * pixel_span()
+    return abs(left + right - width) <= limit and abs(top + bottom - height) <= limit
+
+
+def expect_centred(what, window):
+    """The window comes to the middle of the screen: the program may place it again once the
+    window manager has framed it."""
+    if not report.expect_eventually(f"{what}: centred on the screen", lambda: is_centred(window)):
+        report.note("FRAME", f"{what}: {windows.frame_edges(window)}")
