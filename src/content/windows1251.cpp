@@ -6,20 +6,22 @@
 
 namespace {
 
-// A CR LF pair is one line break, a lone CR or a lone LF one each; each becomes CR LF.
+// A CR LF pair is one line break, a lone CR or a lone LF one each; each becomes CR LF. The bytes
+// between two breaks go over in one piece.
 std::string withCrLfLineBreaks(std::string_view text) {
     std::string lines;
     // Room for a lone line break every 16 bytes; more of them make it grow.
     lines.reserve(text.size() + text.size() / 16);
+    std::size_t lineStart = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char byte = text[at];
-        if (byte == '\r' || byte == '\n') {
-            lines += "\r\n";
-            at += byte == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
-        } else {
-            lines += byte;
-        }
+        if (text[at] != '\r' && text[at] != '\n')
+            continue;
+        lines.append(text.substr(lineStart, at - lineStart));
+        lines += "\r\n";
+        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+        lineStart = at + 1;
     }
+    lines.append(text.substr(lineStart));
     return lines;
 }
 
