@@ -29,10 +29,14 @@ if [ ! -f "$deb" ]; then
 fi
 trap 'dpkg --purge rossiya >/dev/null 2>&1 || true' EXIT
 expect_equal "the package holds the content" "$(dpkg-deb -c "$deb" | grep -c 'usr/share/rossiya/.')" 33
-# What the viewer loads at run time without linking it: the faces and Qt's Russian texts.
-depends=$(dpkg-deb --field "$deb" Depends)
-for package in fonts-dejavu-core fonts-liberation2 qt6-translations-l10n; do
-    expect_contains "the package depends on $package" "$depends" "$package"
+# What the viewer loads at run time without linking it: the faces, and Qt's Russian texts, without
+# which it runs too.
+for relation in Depends:fonts-dejavu-core Depends:fonts-liberation2 \
+    Recommends:qt6-translations-l10n; do
+    field=${relation%%:*}
+    package=${relation#*:}
+    expect_contains "the package's $field names $package" \
+        "$(dpkg-deb --field "$deb" "$field")" "$package"
 done
 # Read from the package: a minimal system may be set to leave manual pages out.
 expect_contains "the package holds the manual page" "$(dpkg-deb -c "$deb")" \
