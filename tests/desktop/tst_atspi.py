@@ -1,103 +1,29 @@
-"""What a screen reader reads of the viewer over AT-SPI, in an X session with a D-Bus session
-bus of its own: the windows, controls and texts, and the actions it can take on them.
-
-Usage: tst_atspi.py VIEWER CONTENT_DIRECTORY (run through tools/x-session.sh and dbus-run-session)
+"""What a screen reader reads of the viewer over AT-SPI: the windows, controls and texts, and
+the actions it can take on them.
+    tst_atspi.py [--wm NAME] VIEWER CONTENT_DIRECTORY
 """
 
-import os
-import shutil
-import subprocess
-import sys
-import time
+import pyatspi
 
-# A missing tool skips the test, with the reason; CTest reads status 77 as skipped.
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: pyatspi is missing (Debian package python3-pyatspi)")
-    sys.exit(77)
-if shutil.which("xdotool") is None:
-    print("SKIP: xdotool is missing (Debian package xdotool)")
-    sys.exit(77)
-
-passes = 0
-failures = 0
-
-
-def expect(what, actual, expected):
-    global passes, failures
-    if actual == expected:
-        passes += 1
-        print(f"PASS: {what}")
-    else:
-        failures += 1
-        print(f"FAIL: {what}: got {actual!r}, expected {expected!r}")
-
-
-def eventually(find):
-    """The first true answer of find(), asked until it comes, within a bound; else None."""
-    for _ in range(400):
-        found = find()
-        if found:
-            return found
-        time.sleep(0.025)
-    return None
-
-
-def wait_for(what, find):
-    """What the rest of the test needs: its absence ends the test."""
-    found = eventually(find)
-    if not found:
-        raise AssertionError(f"never came: {what}")
-    return found
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Rossiya":
-            return app
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(
-        root, lambda node: node.getRole() == role and node.name == name)
-
-
-def frame(app, caption):
-    for window in app:
-        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
-            return window
-    return None
-
-
-def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(index) for index in range(actions.nActions)]
-    actions.doAction(names.index("Press"))
-
-
-def pane_text(window):
-    pane = pyatspi.findDescendant(window, lambda node: node.getRole() == pyatspi.ROLE_TEXT)
-    text = pane.queryText()
-    return text.getText(0, text.characterCount)
+from support import accessibility, desktop_test, viewer, windows, xtest
+from support.accessibility import descendant, first_of_role, frame, press
+from support.report import eventually, expect, wait_for
+from support.user import press_in
+from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 
 
 def centre_x(node):
-    component = node.queryComponent()
-    x, _ = component.getPosition(pyatspi.DESKTOP_COORDS)
-    width, _ = component.getSize()
+    x, _ = accessibility.place(node)
+    width, _ = accessibility.size(node)
     return x + width / 2
 
 
-def check_about_box(app, section):
+def check_about_box(app):
     """The about box: its one button centred below the text."""
     # From the keyboard: a press over AT-SPI would wait for the modal box to close.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Вооруженные силы$",
-                    "windowactivate", "--sync", "key", "F10", "Right", "Return"], check=True)
-    box = wait_for("the about box", lambda: next(
-        (window for window in app if window.name == "Rossiya"), None))
-    button = pyatspi.findDescendant(box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    press_in(windows.visible_window(SECTION_CAPTIONS[0]), "F10", "Right", "Return")
+    box = wait_for("the about box", lambda: accessibility.window_named(app, BOX_CAPTION))
+    button = first_of_role(box, pyatspi.ROLE_PUSH_BUTTON)
     expect("the about box's button is centred", abs(centre_x(button) - centre_x(box)) <= 2, True)
     press(button)
 
@@ -108,50 +34,50 @@ def open_pop_up_menu(app):
 
 def check_pane_menu(app, section):
     """The pane's right-click menu, opened with a real click, among the program's windows."""
-    pane = pyatspi.findDescendant(section, lambda node: node.getRole() == pyatspi.ROLE_TEXT)
-    x, y = pane.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
+    x, y = accessibility.place(first_of_role(section, pyatspi.ROLE_TEXT))
+    xtest.point_at(x + 40, y + 40)
+    xtest.click(3)
     menu = wait_for("the pane's menu", lambda: open_pop_up_menu(app))
     # An item's name carries its shortcut after a tab, as the menu draws it.
     items = [item.name.split("\t")[0] for item in menu if item.getRole() == pyatspi.ROLE_MENU_ITEM]
     expect("the pane's menu reads its items, in Russian", items[-3:],
            ["Вставить", "Удалить", "Выделить всё"])
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    xtest.keys("Escape")
     expect("the pane's menu leaves the program's windows once closed",
            eventually(lambda: open_pop_up_menu(app) is None), True)
 
 
-def main(viewer, content):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([viewer], cwd=content, env=environment)
-    app = wait_for("the viewer on the accessibility bus", application)
-    main_window = wait_for("the main window", lambda: frame(app, "Российская Федерация"))
+def read_aloud(program, content):
+    process = viewer.start_read_aloud(program, content)
+    app = accessibility.wait_for_application()
+    main_window = wait_for("the main window", lambda: frame(app, MAIN_CAPTION))
     expect("the map is a named image",
            descendant(main_window, pyatspi.ROLE_IMAGE, "Image1") is not None, True)
-    button = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, "Вооруженные силы")
+    button = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, SECTION_CAPTIONS[0])
     expect("the section buttons are named buttons", button is not None, True)
 
     press(button)
-    section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
+    section = wait_for("the armed forces window", lambda: frame(app, SECTION_CAPTIONS[0]))
     topic = descendant(section, pyatspi.ROLE_LABEL, "Командование")
     expect("a topic label is read by its caption", topic is not None, True)
     press(topic)
+    pane = first_of_role(section, pyatspi.ROLE_TEXT)
     expect("pressing the topic label shows its text in the pane",
-           eventually(lambda: pane_text(section).startswith("Командование")), True)
+           eventually(lambda: accessibility.text_of(pane).startswith("Командование")), True)
     expect("the menu bar is there",
            descendant(section, pyatspi.ROLE_MENU_ITEM, "О программе") is not None, True)
-    separator = pyatspi.findDescendant(section, lambda node: node.getRole() == pyatspi.ROLE_SEPARATOR)
+    separator = first_of_role(section, pyatspi.ROLE_SEPARATOR)
     expect("the menu's separator reads as nothing", separator.name if separator else None, "")
     expect("the reading pane is named",
            descendant(section, pyatspi.ROLE_TEXT, "Memo1") is not None, True)
     check_pane_menu(app, section)
-    check_about_box(app, section)
+    check_about_box(app)
 
     press(descendant(section, pyatspi.ROLE_MENU_ITEM, "Выход"))
-    expect("the exit menu item ends the program with status 0", process.wait(timeout=10), 0)
-    print(f"{passes} passed, {failures} failed")
-    return 0 if failures == 0 else 1
+    viewer.expect_ended("the exit menu item ends the program with status 0", process)
 
+
+STEPS = [("the windows, controls and texts as a screen reader reads them", read_aloud)]
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+    desktop_test.main(STEPS)

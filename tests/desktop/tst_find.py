@@ -1,23 +1,17 @@
-"""The reader's tools from the keyboard, with real key events (xdotool) in an X session, read back
-over AT-SPI and from the X server: finding in the pane (next, previous, wrapping, nothing found,
-«ё» read as «е»), finding across the topics of every section, a topic's file gone in the middle
-of such a search, and the pane's text size as it is drawn.
-
-Usage: tst_find.py VIEWER CONTENT_DIRECTORY (run through tools/x-session.sh and dbus-run-session)
+"""The reader's tools from the keyboard, with real key events, read back over AT-SPI and from the
+screen: finding in the pane (next, previous, wrapping, nothing found, «ё» read as «е»), finding
+across the topics of every section, a topic's file gone in the middle of such a search, and the
+pane's text size as it is drawn.
+    tst_find.py [--wm NAME] VIEWER CONTENT_DIRECTORY
 """
-
-import os
-import shutil
-import subprocess
-import sys
-import tempfile
 
 import pyatspi
 
-import tst_atspi as atspi
-from tst_atspi import descendant, eventually, expect, frame, wait_for
-from tst_keyboard import focused, keys, shot, x_window
-
+from support import accessibility, desktop_test, screen, viewer, windows, xtest
+from support.accessibility import descendant, focused, frame, text_of
+from support.report import eventually, expect, wait_for
+from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
+from support.xtest import keys
 
 # What the test types: words of the opening text, written there with «ё» and in small letters;
 # words of no text; a word that only the first military-actions topic writes; and one that topics
@@ -28,44 +22,29 @@ IN_ONE_TOPIC = "Тирасполе"
 IN_SEVERAL_TOPICS = "деятельности"
 
 
-def field_text(window):
-    text = field(window).queryText()
-    return text.getText(0, text.characterCount)
+def folded(text):
+    return text.lower().replace("ё", "е")
 
 
-def spare_keycodes():
-    """Keycodes that type nothing a test needs: unbound ones, and those of a media keyboard."""
-    table = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout
-    for line in table.splitlines():
-        code, _, syms = line.partition("=")
-        if all(sym.startswith("XF86") for sym in syms.split()):
-            yield int(code.split()[1])
+def field(window):
+    return descendant(window, pyatspi.ROLE_TEXT, "Найти")
 
 
-def give_keys(letters):
-    """Binds each letter, with its capital on Shift, to a key of its own, before the program
-    starts: xdotool would otherwise lend a key a letter at each press, and a program may hear of
-    the new keyboard map only after the key has come."""
-    bindings = [f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()):04X}"
-                for code, letter in zip(spare_keycodes(), sorted(set(letters)))]
-    expect("a key for every letter the test types", len(bindings), len(set(letters)))
-    subprocess.run(["xmodmap", *[arg for binding in bindings for arg in ("-e", binding)]],
-                   check=True)
+def pane(window):
+    return wait_for("the reading pane", lambda: descendant(window, pyatspi.ROLE_TEXT, "Memo1"))
+
+
+def give_keys():
+    """A key for each letter the test types, bound before the program starts."""
+    letters = set(folded(IN_PANE + NOWHERE + IN_ONE_TOPIC + IN_SEVERAL_TOPICS))
+    expect("a key for every letter the test types", xtest.bind_letters(letters), len(letters))
 
 
 def type_words(window, words):
     """Types the words over the field's text, a key for each letter."""
     keys("ctrl+a")
     keys(*[f"U{ord(letter):04X}" for letter in words])
-    wait_for(f"the field holding {words!r}", lambda: field_text(window) == words)
-
-
-def folded(text):
-    return text.lower().replace("ё", "е")
-
-
-def pane(window):
-    return wait_for("the reading pane", lambda: descendant(window, pyatspi.ROLE_TEXT, "Memo1"))
+    wait_for(f"the field holding {words!r}", lambda: text_of(field(window)) == words)
 
 
 def selection(window):
@@ -77,7 +56,7 @@ def selection(window):
 
 
 def occurrences(window, words):
-    text = folded(atspi.pane_text(window))
+    text = folded(text_of(pane(window)))
     places, place = [], text.find(words)
     while place >= 0:
         places.append(place)
@@ -85,12 +64,17 @@ def occurrences(window, words):
     return places
 
 
-def field(window):
-    return descendant(window, pyatspi.ROLE_TEXT, "Найти")
-
-
 def status_says(window, words):
     return descendant(window, pyatspi.ROLE_LABEL, words) is not None
+
+
+def shown(node, inset=(0, 0, 0, 0)):
+    """What the screen shows over an accessible node, less an inset at its left, top, right and
+    bottom."""
+    x, y = accessibility.place(node)
+    width, height = accessibility.size(node)
+    left, top, right, bottom = inset
+    return screen.area(x + left, y + top, width - left - right, height - top - bottom)
 
 
 def check_find_in_pane(section):
@@ -102,7 +86,10 @@ def check_find_in_pane(section):
     wait_for("the find box's field focused", lambda: field(section) and focused(field(section)))
     type_words(section, typed)
     keys("Return")
-    at = lambda place: (place, place + len(words))
+
+    def at(place):
+        return place, place + len(words)
+
     expect("Enter selects the first occurrence",
            eventually(lambda: selection(section) == at(places[0])), True)
     keys("F3")
@@ -121,8 +108,34 @@ def check_find_in_pane(section):
     expect("and the selection stays", selection(section), at(places[0]))
     keys("Escape")
     expect("Esc: the focus back in the pane", eventually(lambda: focused(pane(section))), True)
-    expect("Esc: the box gone", eventually(lambda: not field(section).getState().contains(
-        pyatspi.STATE_SHOWING)), True)
+    expect("Esc: the box gone", eventually(
+        lambda: not accessibility.has_state(field(section), pyatspi.STATE_SHOWING)), True)
+
+
+def check_text_size(section):
+    text = pane(section)
+    width, height = accessibility.size(text)
+    # The upper half of the pane, clear of its frame and its scroll bar.
+    inset = (4, 4, 36, height - 4 - height // 2)
+
+    def size():
+        return screen.first_ink_height(shown(text, inset))
+
+    designed = size()
+    keys("ctrl+plus", "ctrl+plus")
+    expect("Ctrl+plus enlarges the drawn text", eventually(lambda: size() > designed), True)
+    keys("ctrl+0")
+    expect("Ctrl+0 restores it", eventually(lambda: size() == designed), True)
+    keys("ctrl+minus", "ctrl+minus")
+    expect("Ctrl+minus reduces it", eventually(lambda: size() < designed), True)
+    x, y = accessibility.place(text)
+    xtest.point_at(x + width // 2, y + height // 2)
+    xtest.hold("ctrl")
+    for _ in range(4):
+        xtest.click(4)
+    xtest.let_go("ctrl")
+    expect("Ctrl and the wheel enlarge it", eventually(lambda: size() > designed), True)
+    keys("ctrl+0")
 
 
 def choose_everywhere(section, typed):
@@ -145,23 +158,14 @@ def check_find_everywhere(app, section):
            [name.split("\n")[0] for name in eventually(lambda: hits(section)) or []],
            ["Военные действия — Война в Приднестровье"])
     keys("Return")
-    wars = wait_for("the military actions window", lambda: frame(app, "Военные действия"))
+    wars = wait_for("the military actions window", lambda: frame(app, SECTION_CAPTIONS[1]))
     expect("the hit's topic is loaded in its window",
-           eventually(lambda: words in folded(atspi.pane_text(wars))), True)
+           eventually(lambda: words in folded(text_of(pane(wars)))), True)
     place = occurrences(wars, words)[0]
     expect("its first occurrence selected, the pane focused",
            eventually(lambda: selection(wars) == (place, place + len(words))
                       and focused(pane(wars))), True)
     keys("Escape")
-
-
-def colours(window, node, path):
-    component = node.queryComponent()
-    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
-    width, height = component.getSize()
-    shot(window, f"{width}x{height}+{x}+{y}", path)
-    return int(subprocess.run(["convert", path, "-format", "%k", "info:"], capture_output=True,
-                              text=True, check=True).stdout)
 
 
 def choose_by_double_click(app, section, caption):
@@ -171,105 +175,63 @@ def choose_by_double_click(app, section, caption):
     # Down to the row, which scrolls it into view, from the first, which has the focus.
     keys(*["Down"] * row)
     item = found[row]
-    wait_for("the row in view", lambda: item.getState().contains(pyatspi.STATE_FOCUSED))
-    x, y = item.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + 20), str(y + 5), "click", "--repeat", "2",
-                    "1"], check=True)
-    shown = wait_for("the hit's window", lambda: frame(app, caption))
+    wait_for("the row in view", lambda: focused(item))
+    x, y = accessibility.place(item)
+    xtest.point_at(x + 20, y + 5)
+    xtest.click(1, times=2)
+    window = wait_for("the hit's window", lambda: frame(app, caption))
     expect("a double click loads the hit's topic",
-           eventually(lambda: folded(IN_SEVERAL_TOPICS) in folded(atspi.pane_text(shown))), True)
-    picture = descendant(shown, pyatspi.ROLE_IMAGE, "Image1")
-    shots = tempfile.mkdtemp()
+           eventually(lambda: folded(IN_SEVERAL_TOPICS) in folded(text_of(pane(window)))), True)
+    picture = descendant(window, pyatspi.ROLE_IMAGE, "Image1")
     expect("and its picture, in many colours where the box was one",
-           eventually(lambda: colours(x_window(caption), picture, f"{shots}/picture.png") > 8),
-           True)
-    shutil.rmtree(shots)
+           eventually(lambda: screen.colour_count(shown(picture)) > 8), True)
     keys("Escape")
 
 
-def check_missing_file(viewer, data):
-    content = tempfile.mkdtemp()
-    shutil.copytree(data, content, dirs_exist_ok=True)
-    os.remove(os.path.join(content, "1.5.txt"))
-    process, app = start(viewer, content)
-    section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
+def start(program, content):
+    process = viewer.start_read_aloud(program, content)
+    app = accessibility.wait_for_application()
+    main_window = wait_for("the main window", lambda: frame(app, MAIN_CAPTION))
+    first = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, SECTION_CAPTIONS[0])
+    wait_for("the first button focused", lambda: focused(first))
+    keys("Return")
+    section = wait_for("the armed forces window", lambda: frame(app, SECTION_CAPTIONS[0]))
     wait_for("the pane focused", lambda: focused(pane(section)))
+    return process, app, section
+
+
+def end(process):
+    keys("F10", "Down", "Up", "Return")
+    viewer.expect_ended("Выход ends the program with status 0", process)
+
+
+def find_in_one_section(program, content):
+    process, app, section = start(program, content)
+    check_find_in_pane(section)
+    check_text_size(section)
+    check_find_everywhere(app, section)
+    end(process)
+
+
+def missing_file(program, content):
+    process, app, section = start(program, viewer.content_without(content, "1.5.txt"))
     # Topics before the missing one and after it write the word.
     choose_everywhere(section, IN_SEVERAL_TOPICS)
     listed = eventually(lambda: hits(section))
     expect("the search goes on past the missing file, which is listed after the hits",
            [name.split(" — ")[0] for name in listed or []],
-           ["Вооруженные силы"] * 3 +
-           ["Военные действия", "Глава правительства", "Cannot open file 1.5.txt."])
-    expect("and no error box came", x_window("Rossiya"), None)
-    choose_by_double_click(app, section, "Глава правительства")
+           [SECTION_CAPTIONS[0]] * 3 +
+           [SECTION_CAPTIONS[1], SECTION_CAPTIONS[2], "Cannot open file 1.5.txt."])
+    expect("and no error box came", windows.is_shown(BOX_CAPTION), False)
+    choose_by_double_click(app, section, SECTION_CAPTIONS[2])
     end(process)
-    shutil.rmtree(content)
 
 
-def ink_height(window, area, path):
-    """The height of the first line of text as drawn: its first run of rows with ink."""
-    shot(window, area, path)
-    rows = subprocess.run(["convert", path, "-colorspace", "gray", "-scale", "1x!", "-depth", "8",
-                           "txt:-"], capture_output=True, text=True, check=True).stdout
-    inked = [int(line.split("gray(")[1].split(")")[0].split(",")[0].split(".")[0]) < 250
-             for line in rows.splitlines()[1:]]
-    top = inked.index(True)
-    return inked[top:].index(False) if False in inked[top:] else len(inked) - top
-
-
-def check_text_size(section, shots):
-    component = pane(section).queryComponent()
-    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
-    width, height = component.getSize()
-    area = f"{width - 40}x{height // 2}+{x + 4}+{y + 4}"
-    window = x_window("Вооруженные силы")
-    size = lambda: ink_height(window, area, f"{shots}/text.png")
-    designed = size()
-    keys("ctrl+plus", "ctrl+plus")
-    expect("Ctrl+plus enlarges the drawn text", eventually(lambda: size() > designed), True)
-    keys("ctrl+0")
-    expect("Ctrl+0 restores it", eventually(lambda: size() == designed), True)
-    keys("ctrl+minus", "ctrl+minus")
-    expect("Ctrl+minus reduces it", eventually(lambda: size() < designed), True)
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2)], check=True)
-    subprocess.run(["xdotool", "keydown", "ctrl", "click", "4", "click", "4", "click", "4",
-                    "click", "4", "keyup", "ctrl"], check=True)
-    expect("Ctrl and the wheel enlarge it", eventually(lambda: size() > designed), True)
-    keys("ctrl+0")
-
-
-def start(viewer, content):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([viewer], cwd=content, env=environment)
-    app = wait_for("the viewer on the accessibility bus", atspi.application)
-    main_window = wait_for("the main window", lambda: frame(app, "Российская Федерация"))
-    first = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, "Вооруженные силы")
-    wait_for("the first button focused", lambda: focused(first))
-    keys("Return")
-    return process, app
-
-
-def end(process):
-    keys("F10", "Down", "Up", "Return")
-    expect("Выход ends the program with status 0", process.wait(timeout=10), 0)
-
-
-def main(viewer, content):
-    give_keys(folded(IN_PANE + NOWHERE + IN_ONE_TOPIC + IN_SEVERAL_TOPICS))
-    process, app = start(viewer, content)
-    section = wait_for("the armed forces window", lambda: frame(app, "Вооруженные силы"))
-    wait_for("the pane focused", lambda: focused(pane(section)))
-    check_find_in_pane(section)
-    shots = tempfile.mkdtemp()
-    check_text_size(section, shots)
-    shutil.rmtree(shots)
-    check_find_everywhere(app, section)
-    end(process)
-    check_missing_file(viewer, content)
-    print(f"{atspi.passes} passed, {atspi.failures} failed")
-    return 0 if atspi.failures == 0 else 1
-
+STEPS = [
+    ("keys for the letters typed", lambda program, content: give_keys()),
+    ("finding in the pane and across topics, the text size", find_in_one_section),
+    ("a topic's file gone during a search across topics", missing_file),
+]
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+    desktop_test.main(STEPS)

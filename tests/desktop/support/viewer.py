@@ -22,7 +22,11 @@ copies = []
 def start(program, content, errors=None, **environment):
     """Started with these variables besides the session's, its error output to a file if
     given."""
-    process = subprocess.Popen([os.path.abspath(program)], cwd=content, env=dict(os.environ, **environment),
+    return start_command([os.path.abspath(program)], content, errors, **environment)
+
+
+def start_command(command, directory, errors=None, **environment):
+    process = subprocess.Popen(command, cwd=directory, env=dict(os.environ, **environment),
                                stderr=errors)
     started.append(process)
     return process

@@ -22,8 +22,9 @@ def expect_dialog_border(what, window):
     actions = windows.atom_names(window, "_NET_WM_ALLOWED_ACTIONS")
     report.check(f"{what}: the window manager allows no resizing",
                  "_NET_WM_ACTION_RESIZE" not in actions)
+    maximizing = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
     report.check(f"{what}: the window manager allows no maximizing",
-                 not {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"} & set(actions))
+                 not maximizing & set(actions))
     if honours_minimize_hint():
         report.check(f"{what}: the window manager allows no minimizing",
                      "_NET_WM_ACTION_MINIMIZE" not in actions)

@@ -120,16 +120,6 @@ def wm_state(window):
     return {0: "Withdrawn", 1: "Normal", 3: "Iconic"}.get(state[0]) if state else None
 
 
-def transient_for(window):
-    found = window.get_wm_transient_for()
-    return found.id if found else None
-
-
-def app_id(window):
-    """WM_CLASS: the instance and the class a desktop groups the window by."""
-    return window.get_wm_class()
-
-
 def screen_size():
     geometry = display.root().get_geometry()
     return geometry.width, geometry.height

@@ -1,0 +1,86 @@
+"""Every window of the viewer whole on the screen it opens on, whatever the screen's size and
+density: the main window, each section window, the about box and the error box, each frame read
+from the X server; the boxes in the middle of the screen. The map fills its box on the screen as
+at 100 %.
+    tst_screen_fit.py [--wm NAME] [--screen WxH] [--dpi N] VIEWER CONTENT_DIRECTORY
+"""
+
+import os
+import shutil
+import tempfile
+
+from support import desktop_test, report, screen, viewer, window_manager, windows, xtest
+from support.user import click_button, close_section, press_in
+from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
+from support.window_checks import expect_centred, expect_on_screen
+
+# The map's box is the main window's whole area below the menu bar, 689 x 521 at 100 %, the map
+# 689 x 465 at its top.
+MAIN_AREA = (689, 521)
+MAP_HEIGHT = 465
+# A map drawn at a quarter of its box leaves three quarters flat: an error past 0.2.
+MAP_ERROR_LIMIT = 0.1
+
+
+def expect_map_fills_its_box(window, content):
+    """What the screen shows of the map, brought back to 100 %, is the map, not a corner of it
+    beside flat colour."""
+    width, height = windows.size(window)
+    map_height = MAP_HEIGHT * width // MAIN_AREA[0]
+    map_top = height - MAIN_AREA[1] * width // MAIN_AREA[0]
+    shown = screen.window_area(window, 0, map_top, width, map_height)
+    directory = tempfile.mkdtemp()
+    error = screen.error_against(shown, os.path.join(content, "Russia.bmp"), directory)
+    shutil.rmtree(directory)
+    report.check(f"the map fills its box (error {error} at {width} device pixels wide)",
+                 error < MAP_ERROR_LIMIT)
+
+
+def every_window(program, content):
+    process = viewer.start(program, content)
+    main = windows.visible_window(MAIN_CAPTION)
+    report.wait_for("main window framed", lambda: window_manager.is_active(main))
+    expect_on_screen("main window", main)
+    expect_map_fills_its_box(main, content)
+    for number, caption in enumerate(SECTION_CAPTIONS, start=1):
+        click_button(main, number)
+        section = windows.visible_window(caption)
+        report.wait_for(f"{caption} active", lambda: window_manager.is_active(section))
+        expect_on_screen(caption, section)
+        close_section(section)
+
+    # The about box, from the keyboard: the second menu of the menu bar.
+    click_button(main, 1)
+    section = windows.visible_window(SECTION_CAPTIONS[0])
+    press_in(section, "F10")
+    xtest.keys("Right", "Return")
+    box = windows.visible_window(BOX_CAPTION)
+    report.wait_for("about box active", lambda: window_manager.is_active(box))
+    expect_on_screen("about box", box)
+    expect_centred("about box", box)
+    xtest.keys("Return")
+    report.wait_for("about box closed", lambda: not windows.is_shown(BOX_CAPTION))
+    press_in(main, "alt+F4")
+    viewer.expect_ended("the program ends with status 0", process)
+
+
+def error_box(program, content):
+    """The error box at start-up, before any other window is shown."""
+    process = viewer.start(program, viewer.content_without(content, "Russia.bmp"))
+    box = windows.visible_window(BOX_CAPTION)
+    report.wait_for("error box active", lambda: window_manager.is_active(box))
+    expect_on_screen("error box", box)
+    expect_centred("error box", box)
+    xtest.keys("Return")
+    main = windows.visible_window(MAIN_CAPTION)
+    press_in(main, "alt+F4")
+    viewer.expect_ended("the program ends with status 0 after the error box", process)
+
+
+STEPS = [
+    ("the main window, the section windows and the about box", every_window),
+    ("the error box at start-up", error_box),
+]
+
+if __name__ == "__main__":
+    desktop_test.main(STEPS)
