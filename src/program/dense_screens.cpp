@@ -3,6 +3,8 @@
 #include "program/largest_window.h"
 #include "program/screen_scale.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 std::optional<QByteArray> environmentValue(const char* variable) {
@@ -21,6 +23,15 @@ void putInEnvironment(const std::optional<ScaleSetting>& setting,
         qunsetenv("QT_SCALE_FACTOR");
     if (setting)
         qputenv(setting->variable, setting->value);
+}
+
+// Qt lets go of fontconfig's configuration as a toolkit ends, loading it only to do so where the
+// toolkit used no font, and the next toolkit loads it all over again: 3 ms each with a desktop's
+// fonts. A reference taken before a restart stands for the one the ending toolkit lets go of, so
+// that the configuration is loaded once and the next toolkit finds it.
+void restartKeepingFontConfiguration(const std::function<void()>& restartToolkit) {
+    FcConfigReference(nullptr);
+    restartToolkit();
 }
 
 } // namespace
@@ -44,7 +55,7 @@ void holdDenseScreens(const std::function<void()>& restartToolkit) {
             return;
         putInEnvironment(setting, userFactor);
         held = setting;
-        restartToolkit();
+        restartKeepingFontConfiguration(restartToolkit);
     };
     holdFor(largestWindowWithoutMenuBars());
     holdFor(largestWindow());
