@@ -18,15 +18,16 @@ run="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
 # An X session of the program's own (tools/x-session.sh): the virtual server, the window manager,
 # and the tools that read and set the root window.
 session="xvfb openbox x11-utils x11-xserver-utils"
-# The real windows under each of three window managers, driven by xdotool, the focus mark read
-# with ImageMagick; what a screen reader reads, over a D-Bus session bus; a GNOME session on
+# The real windows under each of four window managers, driven and read through Xlib's Python
+# binding, a map compared with ImageMagick; what a screen reader reads, over a D-Bus session bus,
+# and tst_on_screen's walk driven by xdotool; a GNOME session on
 # Wayland, with and without XWayland, and Qt's Wayland platform; the Debian package, made the
 # Debian way from a copy of the git tree's files, checked by lintian, its desktop entry and
 # AppStream metainfo validated by AppStream's and Fedora's validators, its own tests run by
 # autopkgtest (xvfb-run needs xauth); every file's licence checked with reuse.
-test="$session xfwm4 metacity xdotool imagemagick dbus at-spi2-core python3-pyatspi mutter
-    xwayland qt6-wayland dpkg-dev debhelper git lintian desktop-file-utils appstream
-    appstream-util autopkgtest xauth reuse"
+test="$session xfwm4 metacity fluxbox python3-xlib xdotool imagemagick dbus at-spi2-core
+    python3-pyatspi mutter xwayland qt6-wayland dpkg-dev debhelper git lintian desktop-file-utils
+    appstream appstream-util autopkgtest xauth reuse"
 # A desktop's fonts: KDE Plasma on Debian installs fonts-noto with what it recommends (about 2 600
 # faces), and Debian's desktop task fonts-symbola.
 desktop_fonts="fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
