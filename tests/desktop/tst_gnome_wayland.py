@@ -60,7 +60,7 @@ def error_box(program, content):
         box = windows.visible_window(BOX_CAPTION)
         expect_centred("error box", box)
         expect_eventually("error box: drawn, with its text and icon",
-                          lambda: screen.colour_count(screen.window_area(box)) > DRAWN_BOX_COLOURS)
+                          lambda: screen.colour_count(screen.window_contents(box)) > DRAWN_BOX_COLOURS)
         xtest.keys("Return")
         main = windows.visible_window(MAIN_CAPTION)
         expect_eventually("the main window active after the error box",

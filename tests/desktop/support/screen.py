@@ -81,3 +81,11 @@ def error_against(picture, original, directory):
     compared = subprocess.run(["compare", "-metric", "RMSE", resized, original, "null:"],
                               capture_output=True, text=True)
     return float(compared.stderr.split("(")[1].split(")")[0])
+
+
+def window_contents(window):
+    """The pixels XWayland holds of a window. Rootless, it has no screen of its own to read: the
+    compositor puts the windows together."""
+    width, height = windows.size(window)
+    image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+    return Picture(width, height, image.data)
