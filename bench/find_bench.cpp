@@ -14,10 +14,10 @@
 // large text is text-a.txt among the inputs.
 #include "content/text_capacity.h"
 #include "content/text_file.h"
+#include "content/text_find.h"
+#include "content/text_search.h"
 #include "controls/fonts.h"
 #include "controls/reader_tools.h"
-#include "controls/text_find.h"
-#include "controls/text_search.h"
 #include "controls/topic_search.h"
 #include "shell/application.h"
 #include "viewer_windows.h"
@@ -68,7 +68,7 @@ void readEvery(benchmark::State& state, const std::vector<std::string>& files) {
 }
 
 void searchEvery(benchmark::State& state, const std::vector<std::string>& files) {
-    const QString words = foldedForFind(kAbsentWords);
+    const FindWords words(kAbsentWords);
     onGuiThread(state, [&files, &words] {
         for (const std::string& file : files)
             benchmark::DoNotOptimize(findInTextFile(file, words).context.has_value());

@@ -11,9 +11,9 @@ set -eu
 
 # The compiler and build tools, Qt (which brings OpenGL's headers and its own tools), xcb for the
 # window-manager hints Qt has no setting for, fontconfig for its configuration kept across a
-# restart of the toolkit, the free faces standing in for the layouts' Windows faces, and Qt's own
-# texts in the program's language.
-run="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev
+# restart of the toolkit, Snowball's Russian stemmer for finding word forms, the free faces standing
+# in for the layouts' Windows faces, and Qt's own texts in the program's language.
+run="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libstemmer-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 # An X session of the program's own (tools/x-session.sh): the virtual server, the window manager,
 # and the tools that read and set the root window.

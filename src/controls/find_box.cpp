@@ -22,6 +22,11 @@ constexpr int kMargin = 4;
 const QString kNothingFound = QStringLiteral("Не найдено");
 const QString kSearching = QStringLiteral("Поиск…");
 
+// A topic as the list names it: its section, then its caption.
+QString topicTitle(const TopicBinding& topic) {
+    return topic.window->windowTitle() + QStringLiteral(" — ") + topic.label->text().trimmed();
+}
+
 } // namespace
 
 // The list's Enter, as its double click, activates the current row.
@@ -105,7 +110,7 @@ void FindBox::FindInPane(FindDirection direction) {
         openWithWords();
     if (m_words->text().isEmpty())
         return;
-    showFound(selectOccurrence(m_pane, foldedForFind(m_words->text()), direction));
+    showFound(selectOccurrence(m_pane, FindWords(m_words->text()), direction));
 }
 
 // The pane shows no selection while the box has the focus, so the occurrence is marked as a
@@ -139,8 +144,7 @@ void FindBox::SearchEverywhere() {
 // from the box's field, but not from wherever the reader has gone since.
 void FindBox::listHit(const TopicHit& hit) {
     m_hits->insertItem(static_cast<int>(m_listed.size()),
-                       hit.topic.window->windowTitle() + QStringLiteral(" — ") +
-                           hit.topic.label->text().trimmed() + u'\n' + hit.context);
+                       topicTitle(hit.topic) + u'\n' + hit.context);
     m_listed.push_back(hit);
     showListed();
     if (m_listed.size() == 1 && isAncestorOf(window()->focusWidget())) {
@@ -149,8 +153,8 @@ void FindBox::listHit(const TopicHit& hit) {
     }
 }
 
-void FindBox::listFailure(const QString& failure) {
-    m_hits->addItem(failure);
+void FindBox::listFailure(const TopicBinding& topic, const QString& failure) {
+    m_hits->addItem(topicTitle(topic) + u'\n' + failure);
     showListed();
 }
 
@@ -194,7 +198,7 @@ void FindBox::choose(QListWidgetItem* item) {
     auto* pane = topic.window->findChild<TMemo*>();
     if (pane != &m_pane)
         m_pane.setExtraSelections({});
-    selectFirstOccurrence(*pane, foldedForFind(m_words->text()));
+    selectFirstOccurrence(*pane, FindWords(m_words->text()));
     pane->setFocus();
     if (pane == &m_pane)
         highlightSelection();

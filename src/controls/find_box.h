@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/text_find.h"
+#include "content/text_find.h"
 #include "controls/topic_search.h"
 
 #include <QFrame>
@@ -48,7 +48,7 @@ private:
     void showFound(bool found);
     void highlightSelection();
     void listHit(const TopicHit& hit);
-    void listFailure(const QString& failure);
+    void listFailure(const TopicBinding& topic, const QString& failure);
     void showListed();
     QString searchStatus() const;
     void clearList();

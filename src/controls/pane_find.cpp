@@ -5,29 +5,22 @@
 
 namespace {
 
-bool selectFrom(QPlainTextEdit& pane, QStringView foldedWords, qsizetype from,
+bool selectFrom(QPlainTextEdit& pane, const FindWords& words, const QTextCursor& from,
                 FindDirection direction) {
-    const QString text = foldedForFind(pane.toPlainText());
-    const qsizetype place = findWrapping(text, foldedWords, from, direction);
-    if (place < 0)
+    const QTextCursor found = findWrapping(*pane.document(), words, from, direction);
+    if (found.isNull())
         return false;
-    QTextCursor cursor = pane.textCursor();
-    cursor.setPosition(static_cast<int>(place));
-    cursor.setPosition(static_cast<int>(place + foldedWords.size()), QTextCursor::KeepAnchor);
-    pane.setTextCursor(cursor);
+    pane.setTextCursor(found);
     pane.ensureCursorVisible();
     return true;
 }
 
 } // namespace
 
-bool selectOccurrence(QPlainTextEdit& pane, QStringView foldedWords, FindDirection direction) {
-    const QTextCursor cursor = pane.textCursor();
-    const int from =
-        direction == FindDirection::Forward ? cursor.selectionEnd() : cursor.selectionStart();
-    return selectFrom(pane, foldedWords, from, direction);
+bool selectOccurrence(QPlainTextEdit& pane, const FindWords& words, FindDirection direction) {
+    return selectFrom(pane, words, pane.textCursor(), direction);
 }
 
-bool selectFirstOccurrence(QPlainTextEdit& pane, QStringView foldedWords) {
-    return selectFrom(pane, foldedWords, 0, FindDirection::Forward);
+bool selectFirstOccurrence(QPlainTextEdit& pane, const FindWords& words) {
+    return selectFrom(pane, words, QTextCursor(pane.document()), FindDirection::Forward);
 }

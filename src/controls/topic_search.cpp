@@ -1,11 +1,12 @@
 #include "controls/topic_search.h"
 
+#include "content/text_find.h"
+#include "content/text_search.h"
 #include "controls/events.h"
 #include "controls/load_rehearsal.h"
-#include "controls/text_find.h"
-#include "controls/text_search.h"
 #include "controls/tform.h"
 #include "controls/tlabel.h"
+#include "shell/full_stop.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -23,9 +24,9 @@ namespace {
 // Runs on the worker: it reads files and touches no window. Topics whose text lacks the words
 // report nothing.
 void searchTexts(QPromise<TopicOutcome>& promise, const std::vector<std::string>& files,
-                 const QString& foldedWords) {
+                 const FindWords& words) {
     for (std::size_t topic = 0; topic < files.size() && !promise.isCanceled(); ++topic) {
-        TextFinding finding = findInTextFile(files[topic], foldedWords);
+        TextFinding finding = findInTextFile(files[topic], words);
         if (finding.context || !finding.failure.empty())
             promise.addResult(TopicOutcome{topic, std::move(finding)});
     }
@@ -72,7 +73,7 @@ void TopicSearch::Start(const std::vector<TForm*>& windows, const QString& words
     connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &TopicSearch::report);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &TopicSearch::conclude);
     m_watcher->setFuture(
-        QtConcurrent::run(&m_worker, searchTexts, textFilesOf(m_topics), foldedForFind(words)));
+        QtConcurrent::run(&m_worker, searchTexts, textFilesOf(m_topics), FindWords(words)));
 }
 
 void TopicSearch::Cancel() {
@@ -88,7 +89,8 @@ void TopicSearch::report(int outcome) {
     if (result.finding.failure.empty())
         emit found({m_topics[result.topic], std::move(*result.finding.context)});
     else
-        emit unreadable(QString::fromStdString(result.finding.failure));
+        emit unreadable(m_topics[result.topic],
+                        QString::fromStdString(withFullStop(result.finding.failure)));
 }
 
 void TopicSearch::conclude() {

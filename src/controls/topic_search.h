@@ -50,8 +50,8 @@ public:
 
 signals:
     void found(const TopicHit& hit);
-    // A text that could not be read, with its error as the error box would say it.
-    void unreadable(const QString& failure);
+    // A topic whose text could not be read, with its error as the error box would say it.
+    void unreadable(const TopicBinding& topic, const QString& failure);
     void finished();
 
 private:

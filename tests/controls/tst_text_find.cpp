@@ -1,7 +1,9 @@
-#include "controls/text_find.h"
-#include "controls/text_search.h"
+#include "content/text_find.h"
+#include "content/text_search.h"
 
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(FindDirection)
 
@@ -18,42 +20,78 @@ private slots:
 void TestTextFind::findsAsAReaderMeans_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("words");
-    QTest::addColumn<qsizetype>("from");
+    QTest::addColumn<int>("from");
     QTest::addColumn<FindDirection>("direction");
-    QTest::addColumn<qsizetype>("found");
+    QTest::addColumn<QString>("found"); // the text with the occurrence in brackets
     const auto forward = FindDirection::Forward;
     const auto backward = FindDirection::Backward;
     QTest::newRow("case ignored") << "Ёлка и ЁЖ"
-                                  << "ёж" << qsizetype(0) << forward << qsizetype(7);
+                                  << "ёж" << 0 << forward << "Ёлка и [ЁЖ]";
     QTest::newRow("ё read as е") << "ее Ёё"
-                                 << "ее" << qsizetype(1) << forward << qsizetype(3);
+                                 << "ее" << 1 << forward << "ее [Ёё]";
     QTest::newRow("е finds ё") << "Вооружённые"
-                               << "ВООРУЖЕНН" << qsizetype(0) << forward << qsizetype(0);
+                               << "ВООРУЖЕНН" << 0 << forward << "[Вооружённ]ые";
     QTest::newRow("at the place itself") << "аб аб"
-                                         << "аб" << qsizetype(3) << forward << qsizetype(3);
+                                         << "аб" << 3 << forward << "аб [аб]";
     QTest::newRow("forward wraps") << "аб аб"
-                                   << "аб" << qsizetype(4) << forward << qsizetype(0);
+                                   << "аб" << 4 << forward << "[аб] аб";
     QTest::newRow("backward before the place") << "аб аб аб"
-                                               << "аб" << qsizetype(6) << backward << qsizetype(3);
+                                               << "аб" << 6 << backward << "аб [аб] аб";
     QTest::newRow("backward wraps") << "аб аб"
-                                    << "аб" << qsizetype(0) << backward << qsizetype(3);
+                                    << "аб" << 0 << backward << "аб [аб]";
     QTest::newRow("absent") << "аб аб"
-                            << "вг" << qsizetype(0) << forward << qsizetype(-1);
+                            << "вг" << 0 << forward << "";
     QTest::newRow("no words") << "аб"
-                              << "" << qsizetype(0) << forward << qsizetype(-1);
-    // Its full lower case is two characters; folded one for one, the places stay.
+                              << " " << 0 << forward << "";
+    // Its full lower case is two characters; the places stay those of the text.
     QTest::newRow("places kept") << "İ дом"
-                                 << "ДОМ" << qsizetype(0) << forward << qsizetype(2);
+                                 << "ДОМ" << 0 << forward << "İ [дом]";
+    QTest::newRow("a form of the word, whole")
+        << "Статья Конституции РФ"
+        << "конституция" << 0 << forward << "Статья [Конституции] РФ";
+    QTest::newRow("a form found backward") << "война, войны"
+                                           << "война" << 12 << backward << "война, [войны]";
+    QTest::newRow("a longer word of another stem") << "конституционный суд"
+                                                   << "конституция" << 0 << forward << "";
+    QTest::newRow("letters inside a word")
+        << "антиконституционный"
+        << "КОНСТИТУЦ" << 0 << forward << "анти[конституц]ионный";
+    // «ее» stems to «е»: only words of that stem are its forms.
+    QTest::newRow("a short stem, another word past") << "если Её"
+                                                     << "ее" << 0 << forward << "если [Её]";
+    QTest::newRow("each word its own form")
+        << "по Конституции Российской Федерации"
+        << "конституция  российская" << 0 << forward << "по [Конституции Российской] Федерации";
+    QTest::newRow("words apart are no occurrence") << "Конституции и Федерации"
+                                                   << "конституция федерация" << 0 << forward << "";
 }
 
+// The pane's document and a text read for the search across topics find alike.
 void TestTextFind::findsAsAReaderMeans() {
     QFETCH(QString, text);
     QFETCH(QString, words);
-    QFETCH(qsizetype, from);
+    QFETCH(int, from);
     QFETCH(FindDirection, direction);
-    QFETCH(qsizetype, found);
-    QCOMPARE(foldedForFind(text).size(), text.size());
-    QCOMPARE(findWrapping(foldedForFind(text), foldedForFind(words), from, direction), found);
+    QFETCH(QString, found);
+    const FindWords finding(words);
+    QTextDocument document(text);
+    QTextCursor place(&document);
+    place.setPosition(from);
+    const QTextCursor occurrence = findWrapping(document, finding, place, direction);
+    QString marked;
+    if (!occurrence.isNull())
+        marked = QString(text)
+                     .insert(occurrence.selectionEnd(), u']')
+                     .insert(occurrence.selectionStart(), u'[');
+    QCOMPARE(marked, found);
+    if (direction == FindDirection::Forward && from == 0) {
+        const std::optional<FindWords::Span> first = finding.firstIn(text);
+        QCOMPARE(first.has_value(), !occurrence.isNull());
+        if (first)
+            QCOMPARE(std::pair(first->start, first->start + first->length),
+                     std::pair(qsizetype(occurrence.selectionStart()),
+                               qsizetype(occurrence.selectionEnd())));
+    }
 }
 
 void TestTextFind::contextIsTheLineRoundTheWords_data() {

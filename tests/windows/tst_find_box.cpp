@@ -56,10 +56,14 @@ QString statusOf(const FindBox* box) {
     return box->findChild<QLabel*>()->text();
 }
 
-// A hit as the list shows it: the section, the topic's caption, and the line of the words.
+// A topic as the list names it: the section and the topic's caption.
+QString titleOf(const Topic& topic) {
+    return window(topic.window)->windowTitle() + " — " + topic.caption.trimmed();
+}
+
+// A hit as the list shows it: the topic, and the line of the words.
 QString rowOf(const Topic& topic) {
-    return window(topic.window)->windowTitle() + " — " + topic.caption.trimmed() + "\n" +
-           wordsOf(topic.text);
+    return titleOf(topic) + "\n" + wordsOf(topic.text);
 }
 
 const Topic& topicOf(const QString& textFile) {
@@ -155,7 +159,7 @@ void TestFindBox::listsHitsAsTheyComeThenFailures() {
     for (const Topic& topic : everyTopic())
         if (&topic != &missing)
             expected << rowOf(topic);
-    expected << "Cannot open file " + missing.text + ".";
+    expected << titleOf(missing) + "\nCannot open file " + missing.text + ".";
     QCOMPARE(rowsOf(box), expected);
     QCOMPARE(statusOf(box), QString("Найдено тем: %1").arg(everyTopic().size() - 1));
     QCOMPARE(listOf(box)->currentRow(), 0);

@@ -36,7 +36,9 @@ public:
         QObject::connect(&search, &TopicSearch::found,
                          [this](const TopicHit& hit) { hits.push_back(hit); });
         QObject::connect(&search, &TopicSearch::unreadable,
-                         [this](const QString& failure) { failures << failure; });
+                         [this](const TopicBinding& topic, const QString& failure) {
+                             failures << QString::fromStdString(topic.textFile) + ": " + failure;
+                         });
         QObject::connect(&search, &TopicSearch::finished, [this] { ++ends; });
     }
 
@@ -146,7 +148,8 @@ void TestTopicSearch::searchReadsEveryTopicAsItIsNow_data() {
     withoutTwo.removeAll("Gerb.txt");
     QTest::newRow("files missing on the way")
         << "ёжик" << QStringList{"1.5.txt", "Gerb.txt"} << withoutTwo
-        << QStringList{"Cannot open file 1.5.txt.", "Cannot open file Gerb.txt."};
+        << QStringList{"1.5.txt: Cannot open file 1.5.txt.",
+                       "Gerb.txt: Cannot open file Gerb.txt."};
 }
 
 void TestTopicSearch::searchReadsEveryTopicAsItIsNow() {

@@ -1,9 +1,8 @@
-#include "controls/text_search.h"
+#include "content/text_search.h"
 
 #include "content/text_file.h"
-#include "controls/text_find.h"
+#include "content/text_find.h"
 #include "failures/exceptions.h"
-#include "shell/full_stop.h"
 
 namespace {
 
@@ -28,16 +27,15 @@ QString contextLine(QStringView text, qsizetype place) {
     return line;
 }
 
-TextFinding findInTextFile(const std::string& name, QStringView foldedWords) {
+TextFinding findInTextFile(const std::string& name, const FindWords& words) {
     PaneText text;
     try {
         text = readText(name);
     } catch (const Exception& failure) {
-        return {.context = std::nullopt, .failure = withFullStop(failure.Message())};
+        return {.context = std::nullopt, .failure = failure.Message()};
     }
-    const qsizetype place =
-        findWrapping(foldedForFind(text.shown), foldedWords, 0, FindDirection::Forward);
-    if (place < 0)
+    const std::optional<FindWords::Span> found = words.firstIn(text.shown);
+    if (!found)
         return {};
-    return {.context = contextLine(text.shown, place), .failure = {}};
+    return {.context = contextLine(text.shown, found->start), .failure = {}};
 }
