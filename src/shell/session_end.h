@@ -11,7 +11,8 @@ class TApplication;
 // program as Terminate does, with status 0 and every window destroyed in order. The handler
 // only writes a byte to a pipe; the message loop reads it and calls Terminate. A signal that no
 // loop can take, because none has run yet or the last notice still waits, ends the process at
-// once with status 0.
+// once with status 0; so does a deadline of half a second after the notice, where the main
+// thread is held and takes no message.
 class SessionEnd : public QObject {
 public:
     // From now until a session end is in place and a message loop has run, either signal ends
