@@ -4,8 +4,8 @@
 #include "controls/fonts.h"
 #include "program/dense_screens.h"
 #include "program/entry_routine.h"
-#include "program/session_bus.h"
 #include "program/session_platform.h"
+#include "program/silent_buses.h"
 #include "program/toolkit_language.h"
 #include "shell/application.h"
 #include "shell/desktop_identity.h"
@@ -18,7 +18,7 @@
 
 int runViewer(char* programName, const std::function<void()>& whenReady) {
     SessionEnd::endAtOnceUntilLoopRuns();
-    hideSilentSessionBus();
+    hideSilentBuses();
     // The toolkit takes options from the command line (-platform, -stylesheet, -style ...) and
     // takes them out of it; the viewer reads no argument, so it hands on its name alone, and the
     // platform where it picks one for the session.
