@@ -4,6 +4,9 @@
 #include "program/screen_scale.h"
 
 #include <fontconfig/fontconfig.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,16 +16,31 @@ std::optional<QByteArray> environmentValue(const char* variable) {
     return qgetenv(variable);
 }
 
-// Qt's variables for the screens' factors as the user left them, with the setting in them.
-void putInEnvironment(const std::optional<ScaleSetting>& setting,
-                      const std::optional<QByteArray>& userFactor) {
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    if (userFactor)
-        qputenv("QT_SCALE_FACTOR", *userFactor);
-    else
-        qunsetenv("QT_SCALE_FACTOR");
-    if (setting)
-        qputenv(setting->variable, setting->value);
+// The variables by which a user scales Qt's windows, with their values, if set.
+using UserScale = std::vector<std::pair<const char*, std::optional<QByteArray>>>;
+
+UserScale userScale() {
+    UserScale scale;
+    for (const char* variable :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+        scale.emplace_back(variable, environmentValue(variable));
+    return scale;
+}
+
+// Qt's variables for the screens' factors: as the user left them, or holding every screen to
+// its factor. Every screen is then named, so the platform's density has no say, and Qt takes a
+// list of ones as 100 % rather than as no list at all.
+void putInEnvironment(const std::optional<QByteArray>& heldFactors, const UserScale& user) {
+    for (const auto& [variable, value] : user) {
+        if (value)
+            qputenv(variable, *value);
+        else
+            qunsetenv(variable);
+    }
+    if (!heldFactors)
+        return;
+    qputenv("QT_SCREEN_SCALE_FACTORS", *heldFactors);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
 // Qt lets go of fontconfig's configuration as a toolkit ends, loading it only to do so where the
@@ -36,25 +54,24 @@ void restartKeepingFontConfiguration(const std::function<void()>& restartToolkit
 
 } // namespace
 
-// Qt takes its screens' factors only as it starts. What a screen is held to is judged first from
-// the layouts' client areas: the menu bars' height needs the fonts, which a restarted toolkit
-// would load all over again. The toolkit that is to show the windows then measures the bars, with
-// the fonts the windows load anyway, and is started again only where they take the largest window
-// past a quarter step.
+// Qt takes its screens' factors only as it starts. A factor the user set, for every screen or
+// for one, is held as the screen's density is: it is in the factor the toolkit reports. What a
+// screen is held to is judged first from the layouts' client areas: the menu bars' height needs the
+// fonts, which a restarted toolkit would load all over again. The toolkit that is to show the
+// windows then measures the bars, with the fonts the windows load anyway, and is started again only
+// where they take the largest window past a quarter step.
 void holdDenseScreens(const std::function<void()>& restartToolkit) {
-    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-        return;
     const Screens screens = runningScreens();
     if (!anyScreenScaled(screens))
         return;
-    const std::optional<QByteArray> userFactor = environmentValue("QT_SCALE_FACTOR");
-    std::optional<ScaleSetting> held;
+    const UserScale user = userScale();
+    std::optional<QByteArray> held;
     const auto holdFor = [&](QSize window) {
-        const std::optional<ScaleSetting> setting = heldScale(screens, window);
-        if (setting == held)
+        const std::optional<QByteArray> factors = heldScreenFactors(screens, window);
+        if (factors == held)
             return;
-        putInEnvironment(setting, userFactor);
-        held = setting;
+        putInEnvironment(factors, user);
+        held = factors;
         restartKeepingFontConfiguration(restartToolkit);
     };
     holdFor(largestWindowWithoutMenuBars());

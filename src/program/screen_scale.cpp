@@ -41,24 +41,16 @@ bool anyScreenScaled(const Screens& screens) {
                                [](const ScreenDensity& screen) { return screen.factor > 1; });
 }
 
-// Every screen is named with its factor, the held ones with theirs. Qt takes a list whose
-// factors are all 1 for no list at all, so where every screen comes down to 100 % the global
-// factor brings them there instead.
-std::optional<ScaleSetting> heldScale(const Screens& screens, QSize window) {
+// Every screen is named with its factor, the held ones with theirs.
+std::optional<QByteArray> heldScreenFactors(const Screens& screens, QSize window) {
     QStringList factors;
     bool held = false;
-    bool allAtOne = true;
-    qreal densest = 1;
     for (const ScreenDensity& screen : screens.screens) {
         const qreal kept = heldFactor(screen.factor, screen.workArea, window);
         held = held || kept < screen.factor;
-        allAtOne = allAtOne && kept == 1;
-        densest = std::max(densest, screen.factor);
         factors << QString("%1=%2").arg(screen.name).arg(kept / screens.userFactor);
     }
     if (!held)
         return std::nullopt;
-    if (allAtOne)
-        return ScaleSetting{"QT_SCALE_FACTOR", QByteArray::number(screens.userFactor / densest)};
-    return ScaleSetting{"QT_SCREEN_SCALE_FACTORS", factors.join(';').toUtf8()};
+    return factors.join(';').toUtf8();
 }

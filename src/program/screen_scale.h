@@ -36,12 +36,7 @@ Screens runningScreens();
 // Whether Qt scales any of the screens above 100 %.
 bool anyScreenScaled(const Screens& screens);
 
-// What Qt is to be told as it starts, in one of its variables, to hold the screens for a window
-// of that size at 100 %; none where every screen keeps its own factor.
-struct ScaleSetting {
-    QByteArray variable;
-    QByteArray value;
-
-    bool operator==(const ScaleSetting&) const = default;
-};
-std::optional<ScaleSetting> heldScale(const Screens& screens, QSize window);
+// The factor of every screen, as QT_SCREEN_SCALE_FACTORS names them, that holds the screens for a
+// window of that size at 100 %; none where every screen keeps its own factor. Each is without
+// the user's global factor, which Qt multiplies in.
+std::optional<QByteArray> heldScreenFactors(const Screens& screens, QSize window);

@@ -58,8 +58,18 @@ private slots:
             << QSize(1920, 1080) << 96 << QByteArray("2") << none << 1 << 1.5;
         QTest::newRow("the user's global factor, held further by the menu bars")
             << QSize(2400, 1000) << 96 << QByteArray("2") << none << 2 << 1.25;
-        QTest::newRow("the user's factors per screen stand")
-            << QSize(1920, 1080) << 96 << none << QByteArray("offscreen=2") << 0 << 2.0;
+        QTest::newRow("the user's global factor down to 100 %")
+            << QSize(1366, 768) << 96 << QByteArray("2") << none << 1 << 1.0;
+        QTest::newRow("the user's factor per screen, where it fits, stands")
+            << QSize(3840, 2160) << 96 << none << QByteArray("offscreen=2") << 0 << 2.0;
+        QTest::newRow("the user's factor per screen, held")
+            << QSize(1920, 1080) << 96 << none << QByteArray("offscreen=2") << 1 << 1.5;
+        QTest::newRow("the user's factor per screen, down to 100 %")
+            << QSize(1366, 768) << 96 << none << QByteArray("offscreen=2") << 1 << 1.0;
+        QTest::newRow("the user's factor per screen in place of a dense screen's, held")
+            << QSize(1366, 768) << 192 << none << QByteArray("offscreen=1.5") << 1 << 1.0;
+        QTest::newRow("the user's bare factor for the first screen, held")
+            << QSize(1920, 1080) << 96 << none << QByteArray("2") << 1 << 1.5;
     }
     void holds() {
         QFETCH(QSize, screen);
@@ -75,6 +85,7 @@ private slots:
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
         putInEnvironment("QT_SCALE_FACTOR", userFactor);
         putInEnvironment("QT_SCREEN_SCALE_FACTORS", userScreenFactors);
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
 
         int argumentCount = 1;
         char name[] = "tst_dense_screens";

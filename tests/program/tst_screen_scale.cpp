@@ -34,45 +34,35 @@ private slots:
     }
 
     // What Qt is told for a set of screens and the largest window, 1175 x 680 at 100 %.
-    void heldScale_data() {
+    void heldScreenFactors_data() {
         QTest::addColumn<Screens>("screens");
-        QTest::addColumn<QByteArray>("variable");
-        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("factors");
         const QSize small(1366, 768);
         const QSize fullHd(1920, 1080);
         const QSize ultraHd(3840, 2160);
-        QTest::newRow("100 %, nothing held")
-            << Screens{{{"A", 1, small}}, 1} << QByteArray() << QByteArray();
-        QTest::newRow("200 %, fits")
-            << Screens{{{"A", 2, ultraHd}}, 1} << QByteArray() << QByteArray();
-        QTest::newRow("200 % on full HD")
-            << Screens{{{"A", 2, fullHd}}, 1} << QByteArray("QT_SCREEN_SCALE_FACTORS")
-            << QByteArray("A=1.5");
+        QTest::newRow("100 %, nothing held") << Screens{{{"A", 1, small}}, 1} << QByteArray();
+        QTest::newRow("200 %, fits") << Screens{{{"A", 2, ultraHd}}, 1} << QByteArray();
+        QTest::newRow("200 % on full HD") << Screens{{{"A", 2, fullHd}}, 1} << QByteArray("A=1.5");
         QTest::newRow("one of two held, the other named as it is")
-            << Screens{{{"A", 2, ultraHd}, {"B", 2, fullHd}}, 1}
-            << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("A=2;B=1.5");
+            << Screens{{{"A", 2, ultraHd}, {"B", 2, fullHd}}, 1} << QByteArray("A=2;B=1.5");
         QTest::newRow("the user's global factor taken out of each screen's")
-            << Screens{{{"A", 2, fullHd}}, 2} << QByteArray("QT_SCREEN_SCALE_FACTORS")
-            << QByteArray("A=0.75");
-        // Qt would take a per-screen list of ones for no list at all.
-        QTest::newRow("every screen down to 100 %, by the global factor")
-            << Screens{{{"A", 2, small}, {"B", 1.5, small}}, 1} << QByteArray("QT_SCALE_FACTOR")
-            << QByteArray("0.5");
+            << Screens{{{"A", 2, fullHd}}, 2} << QByteArray("A=0.75");
+        QTest::newRow("every screen down to 100 %")
+            << Screens{{{"A", 2, small}, {"B", 1.5, small}}, 1} << QByteArray("A=1;B=1");
+        QTest::newRow("one screen down to 100 %, one at 100 % already")
+            << Screens{{{"A", 2, small}, {"B", 1, small}}, 1} << QByteArray("A=1;B=1");
         QTest::newRow("down to 100 % against the user's global factor")
-            << Screens{{{"A", 2, small}}, 2} << QByteArray("QT_SCALE_FACTOR") << QByteArray("1");
+            << Screens{{{"A", 2, small}}, 2} << QByteArray("A=0.5");
     }
-    void heldScale() {
+    void heldScreenFactors() {
         QFETCH(Screens, screens);
-        QFETCH(QByteArray, variable);
-        QFETCH(QByteArray, value);
-        const std::optional<ScaleSetting> held = ::heldScale(screens, QSize(1175, 680));
-        QCOMPARE(held.value_or(ScaleSetting{}).variable, variable);
-        QCOMPARE(held.value_or(ScaleSetting{}).value, value);
+        QFETCH(QByteArray, factors);
+        QCOMPARE(::heldScreenFactors(screens, QSize(1175, 680)).value_or(QByteArray()), factors);
     }
 
     // The offscreen screen is 1920 x 1080 device pixels; run once at 100 % and once with a global
     // factor of 2, which the held factor must allow for.
-    void heldScaleOfTheRunningToolkit() {
+    void heldScreenFactorsOfTheRunningToolkit() {
         const qreal factor = QGuiApplication::primaryScreen()->devicePixelRatio();
         const Screens screens = runningScreens();
         QCOMPARE(screens.screens.size(), std::size_t(1));
@@ -80,7 +70,7 @@ private slots:
         QCOMPARE(screens.screens.front().factor, factor);
         QCOMPARE(screens.screens.front().workArea, QSize(1920, 1080));
         QCOMPARE(screens.userFactor, factor);
-        const std::optional<ScaleSetting> held = ::heldScale(screens, largestWindow());
+        const std::optional<QByteArray> held = ::heldScreenFactors(screens, largestWindow());
         if (factor == 1) {
             QVERIFY(!anyScreenScaled(screens));
             QVERIFY(!held);
@@ -89,8 +79,7 @@ private slots:
         QCOMPARE(factor, 2.0);
         QVERIFY(anyScreenScaled(screens));
         QVERIFY(held);
-        QCOMPARE(held->variable, QByteArray("QT_SCREEN_SCALE_FACTORS"));
-        QCOMPARE(held->value, QByteArray("offscreen=0.75"));
+        QCOMPARE(*held, QByteArray("offscreen=0.75"));
     }
 };
 
