@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
 constexpr int kWidth = 360;
-constexpr int kListHeight = 200;
+// Hits the list shows at once, each in two lines: the topic, and the line of the words.
+constexpr int kHitsInView = 8;
 constexpr int kMargin = 4;
 
 const QString kNothingFound = QStringLiteral("Не найдено");
@@ -39,8 +41,8 @@ FindBox::FindBox(TMemo& pane, Windows windows)
     m_words->setAccessibleName(QStringLiteral("Найти"));
     m_words->setPlaceholderText(QStringLiteral("Найти в тексте"));
     m_hits->setAccessibleName(QStringLiteral("Найденные темы"));
-    m_hits->setWordWrap(true);
-    m_hits->setFixedHeight(kListHeight);
+    m_hits->setUniformItemSizes(true);
+    m_hits->setTextElideMode(Qt::ElideRight);
     m_hits->hide();
     auto* everywhere = new QPushButton(QStringLiteral("Во всех разделах"), this);
     everywhere->setToolTip(QStringLiteral("Ctrl+Shift+F"));
@@ -55,6 +57,13 @@ FindBox::FindBox(TMemo& pane, Windows windows)
     connect(&m_search, &TopicSearch::finished, this, [this] {
         showListed();
         emit searchedEverywhere();
+    });
+    // Down from the field goes to the hits, as in a browser's address bar.
+    auto* down = new QShortcut(QKeySequence(Qt::Key_Down), m_words);
+    down->setContext(Qt::WidgetShortcut);
+    connect(down, &QShortcut::activated, this, [this] {
+        if (m_hits->isVisible())
+            m_hits->setFocus();
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -98,11 +107,38 @@ void FindBox::openWithWords() {
     m_words->selectAll();
 }
 
+// Over the pane's top right corner, or its bottom right where the top would cover the current
+// occurrence; where both would, the text moves clear of the box instead.
 void FindBox::placeOverPane() {
     adjustSize();
     const QRect pane = m_pane.geometry();
-    const int scrollBar = m_pane.verticalScrollBar()->width();
-    move(pane.right() - scrollBar - kMargin - width(), pane.top() + kMargin);
+    const int left = pane.right() - m_pane.verticalScrollBar()->width() - kMargin - width();
+    const QPoint top(left, pane.top() + kMargin);
+    const QPoint bottom(left, pane.bottom() - kMargin - height());
+    for (const QPoint corner : {top, bottom}) {
+        move(corner);
+        if (!coversOccurrence())
+            return;
+    }
+    const int viewportHeight = m_pane.viewport()->height();
+    move(top);
+    if (scrollSelectionInto(m_pane, paneHeightOf(geometry().bottom()) + 1, viewportHeight))
+        return;
+    move(bottom);
+    scrollSelectionInto(m_pane, 0, paneHeightOf(geometry().top()) - 1);
+}
+
+bool FindBox::coversOccurrence() const {
+    if (m_pane.extraSelections().isEmpty())
+        return false;
+    const QRect occurrence = selectionRect(m_pane);
+    return geometry().intersects(
+        QRect(m_pane.viewport()->mapTo(parentWidget(), occurrence.topLeft()), occurrence.size()));
+}
+
+// A height in the box's parent as a height in the pane's viewport.
+int FindBox::paneHeightOf(int height) const {
+    return m_pane.viewport()->mapFrom(parentWidget(), QPoint(0, height)).y();
 }
 
 void FindBox::FindInPane(FindDirection direction) {
@@ -127,6 +163,7 @@ void FindBox::showFound(bool found) {
     m_status->setText(found ? QString() : kNothingFound);
     if (found)
         highlightSelection();
+    placeOverPane();
 }
 
 void FindBox::SearchEverywhere() {
@@ -140,17 +177,15 @@ void FindBox::SearchEverywhere() {
     showListed();
 }
 
-// Hits go before the failures, which are listed after them all. The first hit takes the focus
-// from the box's field, but not from wherever the reader has gone since.
+// Hits go before the failures, which are listed after them all. The focus stays where the reader
+// is, so that typing in the field goes on; the first hit is the current one for Down and Enter.
 void FindBox::listHit(const TopicHit& hit) {
     m_hits->insertItem(static_cast<int>(m_listed.size()),
                        topicTitle(hit.topic) + u'\n' + hit.context);
     m_listed.push_back(hit);
     showListed();
-    if (m_listed.size() == 1 && isAncestorOf(window()->focusWidget())) {
+    if (m_listed.size() == 1)
         m_hits->setCurrentRow(0);
-        m_hits->setFocus();
-    }
 }
 
 void FindBox::listFailure(const TopicBinding& topic, const QString& failure) {
@@ -158,9 +193,13 @@ void FindBox::listFailure(const TopicBinding& topic, const QString& failure) {
     showListed();
 }
 
+// The list grows with its hits up to the rows it shows at once, covering no more of the text.
 void FindBox::showListed() {
     m_status->setText(searchStatus());
-    m_hits->setVisible(m_hits->count() > 0);
+    const int rows = std::min(m_hits->count(), kHitsInView);
+    m_hits->setVisible(rows > 0);
+    if (rows > 0)
+        m_hits->setFixedHeight(rows * m_hits->sizeHintForRow(0) + 2 * m_hits->frameWidth());
     placeOverPane();
 }
 
@@ -200,12 +239,16 @@ void FindBox::choose(QListWidgetItem* item) {
         m_pane.setExtraSelections({});
     selectFirstOccurrence(*pane, FindWords(m_words->text()));
     pane->setFocus();
-    if (pane == &m_pane)
+    if (pane == &m_pane) {
         highlightSelection();
+        placeOverPane();
+    }
 }
 
+// The list goes with the box, so that nothing hidden still reports the focus.
 void FindBox::Close() {
     stopSearch();
+    clearList();
     hide();
     m_pane.setExtraSelections({});
     m_pane.setFocus();

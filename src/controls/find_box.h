@@ -45,6 +45,8 @@ private:
     void layOut(QWidget& everywhere);
     void openWithWords();
     void placeOverPane();
+    bool coversOccurrence() const;
+    int paneHeightOf(int height) const;
     void showFound(bool found);
     void highlightSelection();
     void listHit(const TopicHit& hit);

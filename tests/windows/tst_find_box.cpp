@@ -1,10 +1,13 @@
 #include "controls/find_box.h"
+#include "controls/pane_find.h"
 #include "controls/tform.h"
+#include "controls/tlabel.h"
 #include "controls/tmemo.h"
 #include "program.h"
 #include "topic_texts.h"
 #include "topics.h"
 #include "window_parts.h"
+#include "windows1251_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +42,14 @@ void searchFor(FindBox* box, const QString& words) {
     auto* field = box->findChild<QLineEdit*>();
     field->setText(words);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Letters as a keyboard types them: QTest's own clicks know only ASCII keys.
+void typeInto(QWidget* widget, const QString& letters) {
+    for (const QChar letter : letters) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 QListWidget* listOf(const FindBox* box) {
@@ -82,6 +93,9 @@ private slots:
     void opensOverThePaneMovingNothing();
     void textSizeMovesNothingAndIsTheWindowsOwn();
     void listsHitsAsTheyComeThenFailures();
+    void typingAfterASearchGoesToTheField();
+    void theOccurrenceIsShownClearOfTheBox_data();
+    void theOccurrenceIsShownClearOfTheBox();
     void closingTheBoxStopsItsSearch();
     void endingWithASearchUnderWay_data();
     void endingWithASearchUnderWay();
@@ -163,8 +177,87 @@ void TestFindBox::listsHitsAsTheyComeThenFailures() {
     QCOMPARE(rowsOf(box), expected);
     QCOMPARE(statusOf(box), QString("Найдено тем: %1").arg(everyTopic().size() - 1));
     QCOMPARE(listOf(box)->currentRow(), 0);
-    QCOMPARE(QApplication::focusWidget(), listOf(box));
+    QCOMPARE(QApplication::focusWidget(), box->findChild<QLineEdit*>());
     QCOMPARE(done.count(), 1);
+    QVERIFY2(listOf(box)->height() >= 8 * listOf(box)->sizeHintForRow(0),
+             "eight hits in view at once");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), listOf(box));
+}
+
+// After a first search, Ctrl+Shift+F selects the old words in the field, so that what is typed
+// next replaces them, and Enter there searches the new words.
+void TestFindBox::typingAfterASearchGoesToTheField() {
+    writeTopicTexts(m_program->content);
+    FindBox* box = openedEverywhere(window(2));
+    QVERIFY(box);
+    QSignalSpy done(box, &FindBox::searchedEverywhere);
+    searchFor(box, "ёжик");
+    QVERIFY(done.wait(kSearchPatience));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(window(2), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* field = box->findChild<QLineEdit*>();
+    QVERIFY(done.wait(kSearchPatience));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QString("ёжик"));
+    typeInto(field, "файл 2.3");
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(done.wait(kSearchPatience));
+    QCOMPARE(rowsOf(box), QStringList{rowOf(topicOf("2.3.txt"))});
+}
+
+void TestFindBox::theOccurrenceIsShownClearOfTheBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("everywhere");
+    const QString line = QString("слово ").repeated(12);
+    // At the end of the first line, under the box's usual place.
+    QTest::newRow("in the first line") << line + "Ёжик\r\n" + line.repeated(80) << false;
+    QTest::newRow("mid-text") << line.repeated(40) + "ёжик " + line.repeated(80) << false;
+    // The last word of a paragraph many times the pane's height, near a line's capacity.
+    QTest::newRow("at the end of a long last paragraph")
+        << "Начало\r\n" + line.repeated(900) + "ёжик" << false;
+    // The box holds the list of hits, taller than half the pane.
+    QTest::newRow("in the first line, the list shown")
+        << line + "Ёжик\r\n" + line.repeated(80) << true;
+}
+
+// The current occurrence is marked and in view, and the box covers none of it.
+void TestFindBox::theOccurrenceIsShownClearOfTheBox() {
+    QFETCH(QString, text);
+    QFETCH(bool, everywhere);
+    writeTopicTexts(m_program->content);
+    m_program->content.write(everyTopic().front().text, windows1251(text));
+    TForm* form = window(2);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    TMemo* pane = paneOf(form);
+    form->findChild<TLabel*>("Label1")->Click();
+    QKeyCombination keys = Qt::ControlModifier | Qt::Key_F;
+    if (everywhere)
+        keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F;
+    QTest::keyClick(form, keys.key(), keys.keyboardModifiers());
+    QCOMPARE(m_program->boxes.texts(), QStringList());
+    auto* box = form->findChild<FindBox*>();
+    QVERIFY(box);
+    QSignalSpy done(box, &FindBox::searchedEverywhere);
+    searchFor(box, "ежик");
+    if (everywhere) {
+        QVERIFY(done.wait(kSearchPatience));
+        QVERIFY(box->height() > pane->height() / 2);
+        QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(pane->textCursor().selectedText().toLower().replace(u'ё', u'е'), QString("ежик"));
+    QVERIFY(!pane->extraSelections().isEmpty());
+    QCOMPARE(pane->extraSelections().front().cursor, pane->textCursor());
+    const QRect occurrence = selectionRect(*pane);
+    QVERIFY2(
+        pane->viewport()->rect().contains(occurrence),
+        qPrintable(QString("at %1 of %2").arg(occurrence.y()).arg(pane->viewport()->height())));
+    const QRect shown(pane->viewport()->mapTo(box->parentWidget(), occurrence.topLeft()),
+                      occurrence.size());
+    QVERIFY(box->isVisible());
+    QVERIFY2(!box->geometry().intersects(shown), "the box covers the occurrence");
 }
 
 // Closed in the middle of a search, the box keeps none of it; opened again, it searches its words
