@@ -2,16 +2,16 @@
 
 #include "content/text_find.h"
 #include "content/text_search.h"
-#include "controls/events.h"
-#include "controls/load_rehearsal.h"
 #include "controls/tform.h"
 #include "controls/tlabel.h"
+#include "controls/topic_table.h"
 #include "shell/full_stop.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <iterator>
 
 // What the worker found in one topic's text: its place among the topics and a hit or a failure.
 struct TopicOutcome {
@@ -43,13 +43,10 @@ std::vector<std::string> textFilesOf(const std::vector<TopicBinding>& topics) {
 
 std::vector<TopicBinding> topicsOf(TForm& window) {
     std::vector<TopicBinding> topics;
-    for (TLabel* label : window.findChildren<TLabel*>()) {
-        const EventHandler click = EventHandler::named(window, *label, "OnClick");
-        if (click)
-            topics.push_back({&window, label, textFileLoadedBy(click, *label)});
-    }
-    std::ranges::stable_sort(topics, {},
-                             [](const TopicBinding& topic) { return topic.label->y(); });
+    const std::span<const Topic> declared = declaredTopics(window);
+    for (std::size_t number = 1; number <= declared.size(); ++number)
+        topics.push_back({&window, window.findChild<TLabel*>(QStringLiteral("Label%1").arg(number)),
+                          declared[number - 1].TextFile});
     return topics;
 }
 

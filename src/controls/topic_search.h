@@ -18,8 +18,8 @@ struct TopicBinding {
     std::string textFile;
 };
 
-// The topics of a window, from the top of its column: each label whose click the layout binds,
-// with the text file its handler loads (see load_rehearsal.h).
+// The topics of a window, from the top of its column, as the window declares them (see
+// topic_table.h): each label with the text file its click loads.
 std::vector<TopicBinding> topicsOf(TForm& window);
 
 // A topic whose text holds the words, with the line they stand in.

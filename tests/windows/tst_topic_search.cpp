@@ -89,7 +89,7 @@ class TestTopicSearch : public QObject {
 private slots:
     void init();
     void cleanup();
-    void topicsAreReadFromTheHandlers();
+    void topicsAreTheWindowsOwn();
     void searchReadsEveryTopicAsItIsNow_data();
     void searchReadsEveryTopicAsItIsNow();
     void textChangedSinceIsReadAgain();
@@ -111,9 +111,9 @@ void TestTopicSearch::cleanup() {
     m_program.reset();
 }
 
-// The handlers are where a topic's files are named; asking them loads nothing, so no file
-// needs to be there and nothing on show changes.
-void TestTopicSearch::topicsAreReadFromTheHandlers() {
+// Each window declares its topics; reading them loads nothing, so no file needs to be there and
+// nothing on show changes.
+void TestTopicSearch::topicsAreTheWindowsOwn() {
     QCOMPARE(readerWindows(), (std::vector<TForm*>{window(2), window(3), window(4), window(5)}));
     for (int number = 2; number <= 5; ++number) {
         const QString shownBefore = paneOf(window(number))->Text();
