@@ -51,12 +51,12 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The name given to the box, or else its name in the layout.
+    // The name given to the box, or else what it is to a person.
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString given = widget()->accessibleName();
-        return given.isEmpty() ? widget()->objectName() : given;
+        return given.isEmpty() ? QStringLiteral("Рисунок") : given;
     }
 
     QString imageDescription() const override { return text(QAccessible::Name); }
@@ -113,6 +113,9 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new AccessiblePictureBox(static_cast<TImage*>(object));
     if (object == qApp)
         return new AccessibleProgram;
+    // A frame would be read as a window of its own; the find box is a part of its window.
+    if (className == QLatin1String("FindBox"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     return nullptr;
 }
 
@@ -124,5 +127,5 @@ void installAccessibleControls() {
 
 void nameReadingPanes(QWidget& window) {
     for (TMemo* pane : window.findChildren<TMemo*>())
-        pane->setAccessibleName(pane->objectName());
+        pane->setAccessibleName(QStringLiteral("Текст темы"));
 }

@@ -96,14 +96,14 @@ private slots:
         QTest::newRow("button") << "Form1"
                                 << "Button4" << QAccessible::Button << "Гос. символы";
         QTest::newRow("map") << "Form1"
-                             << "Image1" << QAccessible::Graphic << "Image1";
+                             << "Image1" << QAccessible::Graphic << "Рисунок";
         QTest::newRow("topic label") << "Form2"
                                      << "Label1" << QAccessible::StaticText << "Командование";
         QTest::newRow("caption's trailing blank")
             << "Form2"
             << "Label2" << QAccessible::StaticText << "История";
         QTest::newRow("portrait") << "Form4"
-                                  << "Image1" << QAccessible::Graphic << "Image1";
+                                  << "Image1" << QAccessible::Graphic << "Рисунок";
         QTest::newRow("menu bar") << "Form5"
                                   << "MainMenu1" << QAccessible::MenuBar << "";
     }
