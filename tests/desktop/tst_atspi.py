@@ -52,7 +52,7 @@ def read_aloud(program, content):
     app = accessibility.wait_for_application()
     main_window = wait_for("the main window", lambda: frame(app, MAIN_CAPTION))
     expect("the map is a named image",
-           descendant(main_window, pyatspi.ROLE_IMAGE, "Image1") is not None, True)
+           descendant(main_window, pyatspi.ROLE_IMAGE, "Рисунок") is not None, True)
     button = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, SECTION_CAPTIONS[0])
     expect("the section buttons are named buttons", button is not None, True)
 
@@ -68,8 +68,8 @@ def read_aloud(program, content):
            descendant(section, pyatspi.ROLE_MENU_ITEM, "О программе") is not None, True)
     separator = first_of_role(section, pyatspi.ROLE_SEPARATOR)
     expect("the menu's separator reads as nothing", separator.name if separator else None, "")
-    expect("the reading pane is named",
-           descendant(section, pyatspi.ROLE_TEXT, "Memo1") is not None, True)
+    expect("the reading pane is named for a person",
+           descendant(section, pyatspi.ROLE_TEXT, "Текст темы") is not None, True)
     check_pane_menu(app, section)
     check_about_box(app)
 

@@ -31,7 +31,7 @@ def field(window):
 
 
 def pane(window):
-    return wait_for("the reading pane", lambda: descendant(window, pyatspi.ROLE_TEXT, "Memo1"))
+    return wait_for("the reading pane", lambda: descendant(window, pyatspi.ROLE_TEXT, "Текст темы"))
 
 
 def give_keys():
@@ -157,7 +157,8 @@ def check_find_everywhere(app, section):
     expect("the search lists the one topic with its section and caption",
            [name.split("\n")[0] for name in eventually(lambda: hits(section)) or []],
            ["Военные действия — Война в Приднестровье"])
-    keys("Return")
+    # The typing stays in the field; Down goes to the list, where Enter chooses the hit.
+    keys("Down", "Return")
     wars = wait_for("the military actions window", lambda: frame(app, SECTION_CAPTIONS[1]))
     expect("the hit's topic is loaded in its window",
            eventually(lambda: words in folded(text_of(pane(wars)))), True)
@@ -172,8 +173,8 @@ def choose_by_double_click(app, section, caption):
     """A double click on a hit in a section with a picture box loads the topic's picture too."""
     found = descendant(section, pyatspi.ROLE_LIST, "Найденные темы")
     row = next(row for row, item in enumerate(found) if item.name.startswith(caption))
-    # Down to the row, which scrolls it into view, from the first, which has the focus.
-    keys(*["Down"] * row)
+    # Down into the list, at its first row, and on to the row, which scrolls it into view.
+    keys(*["Down"] * (row + 1))
     item = found[row]
     wait_for("the row in view", lambda: focused(item))
     x, y = accessibility.place(item)
@@ -182,7 +183,7 @@ def choose_by_double_click(app, section, caption):
     window = wait_for("the hit's window", lambda: frame(app, caption))
     expect("a double click loads the hit's topic",
            eventually(lambda: folded(IN_SEVERAL_TOPICS) in folded(text_of(pane(window)))), True)
-    picture = descendant(window, pyatspi.ROLE_IMAGE, "Image1")
+    picture = descendant(window, pyatspi.ROLE_IMAGE, "Рисунок")
     expect("and its picture, in many colours where the box was one",
            eventually(lambda: screen.colour_count(shown(picture)) > 8), True)
     keys("Escape")
@@ -219,9 +220,10 @@ def missing_file(program, content):
     choose_everywhere(section, IN_SEVERAL_TOPICS)
     listed = eventually(lambda: hits(section))
     expect("the search goes on past the missing file, which is listed after the hits",
-           [name.split(" — ")[0] for name in listed or []],
-           [SECTION_CAPTIONS[0]] * 3 +
-           [SECTION_CAPTIONS[1], SECTION_CAPTIONS[2], "Cannot open file 1.5.txt."])
+           [name.split(" — ")[0] for name in (listed or [])[:-1]],
+           [SECTION_CAPTIONS[0]] * 4 + [SECTION_CAPTIONS[1], SECTION_CAPTIONS[2]])
+    expect("the missing file's line names its topic and the error",
+           (listed or [""])[-1], f"{SECTION_CAPTIONS[0]} — Вооружение\nCannot open file 1.5.txt.")
     expect("and no error box came", windows.is_shown(BOX_CAPTION), False)
     choose_by_double_click(app, section, SECTION_CAPTIONS[2])
     end(process)
