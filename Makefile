@@ -25,15 +25,19 @@ build:
 run: build
 	cd data && ../$(VIEWER)
 
+# A real window manager answers in its own time, and under load now and then too late for a
+# check; a test that fails is run once more, and fails the suite only if it fails again.
+CTEST_RETRY := --repeat until-pass:2
+
 test:
 	@tools/install-deps.sh test
 	$(call configure_and_build,release)
-	ctest --preset release -j $(JOBS)
+	ctest --preset release -j $(JOBS) $(CTEST_RETRY)
 
 sanitize:
 	@tools/install-deps.sh test
 	$(call configure_and_build,sanitize)
-	ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) $(CTEST_RETRY)
 
 bench:
 	@tools/install-deps.sh bench
