@@ -15,8 +15,10 @@ from support.report import check, expect
 from support.user import press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION
 
-# What the viewer loads at run time without linking it: the faces and Qt's Russian texts.
-RUN_TIME_PACKAGES = ["fonts-dejavu-core", "fonts-liberation2", "qt6-translations-l10n"]
+# What the viewer loads at run time without linking it: the faces, and Qt's Russian texts, without
+# which it runs too.
+RUN_TIME_PACKAGES = [("Depends", "fonts-dejavu-core"), ("Depends", "fonts-liberation2"),
+                     ("Recommends", "qt6-translations-l10n")]
 ICON_SIZES = [32, 48, 64, 128, 256]
 APT = {"DEBIAN_FRONTEND": "noninteractive"}
 
@@ -55,9 +57,9 @@ def check_contents(deb):
     listing = output("dpkg-deb", "-c", deb)
     expect("the package holds the content",
            len(re.findall(r"usr/share/rossiya/.", listing)), 33)
-    depends = output("dpkg-deb", "--field", deb, "Depends")
-    for package in RUN_TIME_PACKAGES:
-        check(f"the package depends on {package}", package in depends)
+    for field, package in RUN_TIME_PACKAGES:
+        check(f"the package's {field} names {package}",
+              package in output("dpkg-deb", "--field", deb, field))
     # Read from the package: a minimal system may be set to leave manual pages out.
     check("the package holds the manual page", "./usr/share/man/man1/Rossiya.1.gz" in listing)
 
