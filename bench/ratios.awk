@@ -174,7 +174,7 @@ END {
         file = "bitmap/" small[i]
         inform(small[i] " QImage::load / reader", time, file "/toolkit", file "/reader")
     }
-    inform("text: QStringDecoder / our decoding with line breaks", time, "text/toolkit-decode", "text/decode-lines")
+    inform("text: the decoder alone / a load's line breaks and decoding", time, "text/toolkit-decode", "text/decode-lines")
     inform("text: LoadFromFile / setPlainText, updates held off", time, "memo/load-from-file", "memo/set-plain-text-updates-off")
     inform("find: every bundled text searched / read", time, "find/bundled/search-texts", "find/bundled/read")
     inform("find: every topic searched, as the find box does / every bundled text read", time, "find/bundled/search-topics", "find/bundled/read")

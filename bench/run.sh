@@ -155,7 +155,9 @@ run_benchmarks() {
         --benchmark_out="$inputs/content.csv"
     local set
     for set in "${font_sets[@]}"; do
-        on_fonts "$set" "$bench/bench_memo" "$inputs" "${repeat[@]}" \
+        # Five repetitions of the pane's benchmarks: each worst text is timed three times in
+        # each, and there are 150 of them.
+        on_fonts "$set" "$bench/bench_memo" "$inputs" "${repeat[@]}" --benchmark_repetitions=5 \
             --benchmark_out="$inputs/memo-$set.csv"
         on_fonts "$set" "$bench/bench_find" "$source_dir/data" "$inputs" "${repeat[@]}" \
             --benchmark_out="$inputs/find-$set.csv"
