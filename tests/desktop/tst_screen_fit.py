@@ -22,9 +22,8 @@ MAP_HEIGHT = 465
 MAP_ERROR_LIMIT = 0.1
 
 
-def expect_map_fills_its_box(window, content):
-    """What the screen shows of the map, brought back to 100 %, is the map, not a corner of it
-    beside flat colour."""
+def map_error(window, content):
+    """How far what the screen shows of the map, brought back to 100 %, is from the map."""
     width, height = windows.size(window)
     map_height = MAP_HEIGHT * width // MAIN_AREA[0]
     map_top = height - MAIN_AREA[1] * width // MAIN_AREA[0]
@@ -32,8 +31,22 @@ def expect_map_fills_its_box(window, content):
     directory = tempfile.mkdtemp()
     error = screen.error_against(shown, os.path.join(content, "Russia.bmp"), directory)
     shutil.rmtree(directory)
-    report.check(f"the map fills its box (error {error} at {width} device pixels wide)",
-                 error < MAP_ERROR_LIMIT)
+    return error
+
+
+def expect_map_fills_its_box(window, content):
+    """The map, not a corner of it beside flat colour, once the window has drawn it: a slow build
+    may be read before its first frame is on the screen."""
+    errors = []
+
+    def fills():
+        errors.append(map_error(window, content))
+        return errors[-1] < MAP_ERROR_LIMIT
+
+    report.eventually(fills, seconds=5)
+    width, _ = windows.size(window)
+    report.check(f"the map fills its box (error {errors[-1]} at {width} device pixels wide)",
+                 errors[-1] < MAP_ERROR_LIMIT)
 
 
 def every_window(program, content):
