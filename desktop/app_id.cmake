@@ -1,7 +1,7 @@
 # The application ID names the desktop entry, the icons and the AppStream metainfo, and is the
-# app_id the program gives the desktop. Both the desktop entry specification and AppStream must
-# take it: a reverse-DNS name of three parts or more, each a letter and then letters, digits or
-# underscores (a hyphen is allowed by the one and warned of by the other).
+# app_id the program gives the desktop. Both freedesktop.org's desktop entry format and AppStream
+# must take it: a reverse-DNS name of three parts or more, each a letter and then letters, digits
+# or underscores (a hyphen is allowed by the one and warned of by the other).
 function(rossiya_check_app_id id)
     set(part "[A-Za-z][A-Za-z0-9_]*")
     string(LENGTH "${id}" length)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The configure-time check of the application ID (desktop/app_id.cmake): it takes the names that
-# the desktop entry specification and AppStream both take, and stops on the rest, among them what
-# site addresses used to give.
+# freedesktop.org's desktop entry format and AppStream both take, and stops on the rest, among them
+# what site addresses used to give.
 # Usage: tst_app_id.sh SOURCE_DIRECTORY
 set -eu
 check=$(mktemp)
