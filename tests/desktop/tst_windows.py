@@ -4,6 +4,8 @@ and closing, and the error boxes, modal for the program.
     tst_windows.py [--wm NAME] VIEWER CONTENT_DIRECTORY
 """
 
+import time
+
 from support import desktop_test, report, viewer, window_manager, windows, xtest
 from support.report import expect, expect_eventually
 from support.user import BUTTON_COLUMNS, BUTTON_ROW, close_section, press_for_window_manager
@@ -81,6 +83,17 @@ def bundled_content(program, content):
     viewer.expect_ended("Alt+F4 on the main window ends the program with status 0", process)
 
 
+def holds_keyboard(box, seconds=1.0):
+    """The box has the keyboard, and still has it a second on: the window manager may hand the
+    clicked window the focus a moment after the click, and the program give it back to the box."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not windows.has_keyboard(box):
+            return False
+        time.sleep(0.025)
+    return True
+
+
 def error_boxes(program, content):
     """Content without the map and the first armed-forces topic."""
     process = viewer.start(program, viewer.content_without(content, "Russia.bmp", "1.2.txt"))
@@ -102,7 +115,7 @@ def error_boxes(program, content):
     box = windows.visible_window(BOX_CAPTION)
     xtest.click_in(main, BUTTON_COLUMNS[1], BUTTON_ROW)
     expect_eventually("the topic error box keeps the keyboard after a click on the main window",
-                      lambda: windows.has_keyboard(box))
+                      lambda: holds_keyboard(box))
     xtest.keys("Return")
     expect_eventually("topic error box closed by Enter", lambda: not windows.is_shown(BOX_CAPTION))
     expect_eventually("the window active before the box is active again",
