@@ -10,7 +10,7 @@ import shutil
 import tempfile
 
 from support import desktop_test, report, screen, viewer, window_manager, windows, xtest
-from support.user import click_button, close_section, press_in
+from support.user import click_button, close_section, end_after_start_up_box, press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 from support.window_checks import expect_centred, expect_on_screen
 
@@ -84,10 +84,7 @@ def error_box(program, content):
     report.wait_for("error box active", lambda: window_manager.is_active(box))
     expect_on_screen("error box", box)
     expect_centred("error box", box)
-    xtest.keys("Return")
-    main = windows.visible_window(MAIN_CAPTION)
-    press_in(main, "alt+F4")
-    viewer.expect_ended("the program ends with status 0 after the error box", process)
+    end_after_start_up_box(process)
 
 
 STEPS = [

@@ -7,7 +7,7 @@ refuses it leaves the window as it was, which passes too.
 
 from support import desktop_test, report, viewer, window_manager, windows, xtest
 from support.report import expect_eventually
-from support.user import click_button, close_section, press_in
+from support.user import click_button, close_section, end_after_start_up_box, press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 
 
@@ -86,10 +86,7 @@ def error_box_comes_back(program, content):
     window_manager.minimise(box)
     expect_eventually("a minimised error box back at once, normal, active and taking the keys",
                       lambda: is_back_with_keyboard(box))
-    xtest.keys("Return")
-    main = windows.visible_window(MAIN_CAPTION)
-    press_in(main, "alt+F4")
-    viewer.expect_ended("the program ends with status 0 after the error box", process)
+    end_after_start_up_box(process)
 
 
 STEPS = [

@@ -1,7 +1,7 @@
 """What a user does with the viewer's windows through the keyboard, the mouse and the window
 manager's own keys."""
 
-from . import display, report, window_manager, windows, xtest
+from . import display, report, viewer, window_manager, windows, xtest
 
 # The main window's buttons, left to right, at 100 %: their centres' x, and the row they share,
 # in a main window of this size.
@@ -46,3 +46,12 @@ def describe_focus(window):
                 f"window {window.id}, state {windows.wm_state(window)}, "
                 f"net state {windows.atom_names(window, '_NET_WM_STATE')}, "
                 f"stacking {window_manager.stacking()}")
+
+
+def end_after_start_up_box(process):
+    """Enter closes the start-up error box; the main window comes, and Alt+F4 in it ends the
+    program with status 0."""
+    xtest.keys("Return")
+    main = windows.visible_window(viewer.MAIN_CAPTION)
+    press_in(main, "alt+F4")
+    viewer.expect_ended("the program ends with status 0 after the error box", process)
