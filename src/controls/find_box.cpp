@@ -129,7 +129,7 @@ void FindBox::placeOverPane() {
 }
 
 bool FindBox::coversOccurrence() const {
-    if (m_pane.extraSelections().isEmpty())
+    if (!m_pane.textCursor().hasSelection())
         return false;
     const QRect occurrence = selectionRect(m_pane);
     return geometry().intersects(
@@ -149,20 +149,12 @@ void FindBox::FindInPane(FindDirection direction) {
     showFound(selectOccurrence(m_pane, FindWords(m_words->text()), direction));
 }
 
-// The pane shows no selection while the box has the focus, so the occurrence is marked as a
-// selection would be until the box goes.
-void FindBox::highlightSelection() {
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = m_pane.textCursor();
-    mark.format.setBackground(m_pane.palette().brush(QPalette::Active, QPalette::Highlight));
-    mark.format.setForeground(m_pane.palette().brush(QPalette::Active, QPalette::HighlightedText));
-    m_pane.setExtraSelections({mark});
-}
-
+// The pane hides its selection without the focus, which the box holds; the occurrence found is
+// shown selected until the box goes.
 void FindBox::showFound(bool found) {
     m_status->setText(found ? QString() : kNothingFound);
     if (found)
-        highlightSelection();
+        m_pane.showSelectionWithoutFocus(true);
     placeOverPane();
 }
 
@@ -235,14 +227,11 @@ void FindBox::choose(QListWidgetItem* item) {
     topic.window->Show();
     topic.label->Click();
     auto* pane = topic.window->findChild<TMemo*>();
-    if (pane != &m_pane)
-        m_pane.setExtraSelections({});
+    m_pane.showSelectionWithoutFocus(pane == &m_pane);
     selectFirstOccurrence(*pane, FindWords(m_words->text()));
     pane->setFocus();
-    if (pane == &m_pane) {
-        highlightSelection();
+    if (pane == &m_pane)
         placeOverPane();
-    }
 }
 
 // The list goes with the box, so that nothing hidden still reports the focus.
@@ -250,6 +239,6 @@ void FindBox::Close() {
     stopSearch();
     clearList();
     hide();
-    m_pane.setExtraSelections({});
+    m_pane.showSelectionWithoutFocus(false);
     m_pane.setFocus();
 }

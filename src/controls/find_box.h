@@ -48,7 +48,6 @@ private:
     bool coversOccurrence() const;
     int paneHeightOf(int height) const;
     void showFound(bool found);
-    void highlightSelection();
     void listHit(const TopicHit& hit);
     void listFailure(const TopicBinding& topic, const QString& failure);
     void showListed();

@@ -25,7 +25,7 @@ TMemo::TMemo(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    hideSelectionWithoutFocus();
+    showSelectionWithoutFocus(false);
     connect(document(), &QTextDocument::contentsChange, this, [this] { m_givenTextShown = false; });
     m_caretRest.setSingleShot(true);
     m_caretRest.setInterval(kCaretBlinkTime);
@@ -109,10 +109,17 @@ void TMemo::showEvent(QShowEvent* event) {
     QPlainTextEdit::showEvent(event);
 }
 
-void TMemo::hideSelectionWithoutFocus() {
+// The toolkit draws a selection without the focus in the inactive highlight colours; hidden, they
+// are the paper's and the text's own.
+void TMemo::showSelectionWithoutFocus(bool shown) {
     QPalette colors = palette();
-    colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Base));
-    colors.setColor(QPalette::Inactive, QPalette::HighlightedText, colors.color(QPalette::Text));
+    const auto active = [&colors](QPalette::ColorRole role) {
+        return colors.color(QPalette::Active, role);
+    };
+    colors.setColor(QPalette::Inactive, QPalette::Highlight,
+                    active(shown ? QPalette::Highlight : QPalette::Base));
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    active(shown ? QPalette::HighlightedText : QPalette::Text));
     setPalette(colors);
 }
 

@@ -32,6 +32,10 @@ public:
     // position; a text cut at a NUL is never the pane's own.
     void SetText(PaneText text);
 
+    // Shows the selection while the focus is elsewhere too, as a find box does for the
+    // occurrence it found, or hides it again.
+    void showSelectionWithoutFocus(bool shown);
+
     // How long the caret blinks after the last input before it rests: Windows' five seconds,
     // unless a test that would otherwise wait for them sets it shorter.
     std::chrono::milliseconds caretRestTime() const { return m_caretRest.intervalAsDuration(); }
@@ -47,7 +51,6 @@ protected:
 
 private:
     bool holdsText(const QString& text) const;
-    void hideSelectionWithoutFocus();
     void wakeCaret();
     void restCaret();
 

@@ -45,6 +45,17 @@ void searchFor(FindBox* box, const QString& words) {
 }
 
 // Letters as a keyboard types them: QTest's own clicks know only ASCII keys.
+// Most of the occurrence drawn in the highlight's colour, wherever the focus is.
+bool drawnMarked(TMemo& pane, const QRect& occurrence) {
+    const QImage shown = pane.viewport()->grab(occurrence).toImage();
+    const QRgb mark = pane.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            marked += shown.pixel(x, y) == mark;
+    return 2 * marked > shown.width() * shown.height();
+}
+
 void typeInto(QWidget* widget, const QString& letters) {
     for (const QChar letter : letters) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
@@ -248,12 +259,11 @@ void TestFindBox::theOccurrenceIsShownClearOfTheBox() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(pane->textCursor().selectedText().toLower().replace(u'ё', u'е'), QString("ежик"));
-    QVERIFY(!pane->extraSelections().isEmpty());
-    QCOMPARE(pane->extraSelections().front().cursor, pane->textCursor());
     const QRect occurrence = selectionRect(*pane);
     QVERIFY2(
         pane->viewport()->rect().contains(occurrence),
         qPrintable(QString("at %1 of %2").arg(occurrence.y()).arg(pane->viewport()->height())));
+    QVERIFY2(drawnMarked(*pane, occurrence), "the occurrence is not drawn as selected");
     const QRect shown(pane->viewport()->mapTo(box->parentWidget(), occurrence.topLeft()),
                       occurrence.size());
     QVERIFY(box->isVisible());
