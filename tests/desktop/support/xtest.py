@@ -81,13 +81,28 @@ def keys(*chords, server=None):
 
 
 def spare_keycodes():
-    """Keys that type nothing a test needs: unbound ones, and those of a media keyboard."""
+    """Keys that type nothing a test needs, unbound ones and those of a media keyboard, and that
+    no other client, such as a window manager taking the volume keys, has grabbed."""
     connection = display.connection()
     first = connection.display.info.min_keycode
     count = connection.display.info.max_keycode - first + 1
     for offset, symbols in enumerate(connection.get_keyboard_mapping(first, count)):
-        if all(symbol == 0 or 0x1008FE00 <= symbol <= 0x1008FFFF for symbol in symbols):
+        media = all(symbol == 0 or 0x1008FE00 <= symbol <= 0x1008FFFF for symbol in symbols)
+        if media and not grabbed_by_another(first + offset):
             yield first + offset
+
+
+def grabbed_by_another(code):
+    """A grab of the key with any modifiers is refused where another client holds one of it."""
+    connection, refused = display.connection(), []
+    root = connection.screen().root
+    root.grab_key(code, X.AnyModifier, False, X.GrabModeAsync, X.GrabModeAsync,
+                  onerror=lambda *error: refused.append(error))
+    connection.sync()
+    if not refused:
+        root.ungrab_key(code, X.AnyModifier)
+        connection.sync()
+    return bool(refused)
 
 
 def bind_letters(letters):
