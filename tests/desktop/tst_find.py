@@ -1,15 +1,20 @@
 """The reader's tools from the keyboard, with real key events, read back over AT-SPI and from the
-screen: finding in the pane (next, previous, wrapping, nothing found, «ё» read as «е»), finding
-across the topics of every section, a topic's file gone in the middle of such a search, and the
-pane's text size as it is drawn.
+screen: finding in the pane (next, previous, wrapping, nothing found, «ё» read as «е»), the
+occurrence marked and clear of the box, finding across the topics of every section (word forms,
+the list's size, typing after a first search), a topic's file gone in the middle of such a
+search, the focus after the box, and the pane's text size as it is drawn.
     tst_find.py [--wm NAME] VIEWER CONTENT_DIRECTORY
 """
 
+import re
+from collections import Counter
+
 import pyatspi
 
-from support import accessibility, desktop_test, screen, viewer, windows, xtest
+from support import accessibility, desktop_test, screen, viewer, window_manager, windows, xtest
 from support.accessibility import descendant, focused, frame, text_of
 from support.report import eventually, expect, wait_for
+from support.user import press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 from support.xtest import keys
 
@@ -20,6 +25,16 @@ IN_PANE = "ВООРУЖЕНН"
 NOWHERE = "ЩЪЩЪ"
 IN_ONE_TOPIC = "Тирасполе"
 IN_SEVERAL_TOPICS = "деятельности"
+# A word whose forms ten topics write: «Конституции», «Конституцией», «Конституцию»...
+IN_ITS_FORMS = "конституция"
+IN_ITS_FORMS_TOPICS = [
+    (0, "Командование"), (0, "Военная служба"), (0, "Роль вс в политике"),
+    (1, "Первая чеченская война"), (1, "Вторая чеченская война"),
+    (2, "Президент"), (2, "Премьер"), (2, "Заместители"), (2, "Список президентов РФ"),
+    (3, "Флаг"),
+]
+# Every small letter of the alphabet, so that the test may type any word of a text.
+ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
 
 
 def folded(text):
@@ -35,14 +50,15 @@ def pane(window):
 
 
 def give_keys():
-    """A key for each letter the test types, bound before the program starts."""
-    letters = set(folded(IN_PANE + NOWHERE + IN_ONE_TOPIC + IN_SEVERAL_TOPICS))
-    expect("a key for every letter the test types", xtest.bind_letters(letters), len(letters))
+    """A key for each letter the test may type, bound before the program starts."""
+    expect("a key for every letter", xtest.bind_letters(ALPHABET), len(ALPHABET))
 
 
-def type_words(window, words):
-    """Types the words over the field's text, a key for each letter."""
-    keys("ctrl+a")
+def type_words(window, words, over=True):
+    """Types the words, a key for each letter, over the field's text, or else as the field
+    takes them."""
+    if over:
+        keys("ctrl+a")
     keys(*[f"U{ord(letter):04X}" for letter in words])
     wait_for(f"the field holding {words!r}", lambda: text_of(field(window)) == words)
 
@@ -77,12 +93,130 @@ def shown(node, inset=(0, 0, 0, 0)):
     return screen.area(x + left, y + top, width - left - right, height - top - bottom)
 
 
+def find_box(window):
+    return pyatspi.findDescendant(
+        window, lambda node: node.name == "Поиск" and node.getRole() != pyatspi.ROLE_LABEL)
+
+
+def extents(node):
+    return (*accessibility.place(node), *accessibility.size(node))
+
+
+def overlap(one, other):
+    x, y, width, height = one
+    other_x, other_y, other_width, other_height = other
+    return (x < other_x + other_width and other_x < x + width
+            and y < other_y + other_height and other_y < y + height)
+
+
+def inside(inner, outer):
+    x, y, width, height = inner
+    outer_x, outer_y, outer_width, outer_height = outer
+    return (outer_x <= x and x + width <= outer_x + outer_width
+            and outer_y <= y and y + height <= outer_y + outer_height)
+
+
+def range_extents(window, place):
+    return pane(window).queryText().getRangeExtents(*place, pyatspi.DESKTOP_COORDS)
+
+
+def word_under(window, area):
+    """The first word of the pane's text that the area covers and that no earlier word shares
+    the beginning of, so that finding it selects it there; with its place in the text."""
+    text = folded(text_of(pane(window)))
+    for match in re.finditer("[а-я]{6,}", text):
+        if text.find(match.group()[:4]) == match.start() and \
+                overlap(range_extents(window, match.span()), area):
+            return match.group(), match.span()
+    return None
+
+
+def marked(window, area):
+    """The area drawn as a mark: a third of it or more one colour that is not the pane's paper
+    (the letters of a word take less)."""
+    x, y, width, height = area
+    colours = Counter(screen.area(x, y, width, height).pixels())
+    paper = Counter(shown(pane(window), (4, 4, 36, 4)).pixels()).most_common(1)[0][0]
+    del colours[paper]
+    return bool(colours) and 3 * colours.most_common(1)[0][1] > width * height
+
+
+def check_occurrence_clear_of_box(section):
+    keys("ctrl+f")
+    wait_for("the find box's field focused", lambda: field(section) and focused(field(section)))
+    # A word the box covers where it opens.
+    words, place = wait_for("a word under the box",
+                            lambda: word_under(section, extents(find_box(section))))
+    type_words(section, words)
+    keys("Return")
+    expect("Enter selects the word under the box",
+           eventually(lambda: selection(section) == place), True)
+
+    def in_view_and_marked():
+        occurrence = range_extents(section, place)
+        return (inside(occurrence, extents(pane(section)))
+                and not overlap(occurrence, extents(find_box(section)))
+                and marked(section, occurrence))
+
+    expect("the occurrence marked and in view, clear of the box",
+           eventually(in_view_and_marked), True)
+    keys("Escape")
+    expect("after Esc still selected, and drawn so in the focused pane",
+           eventually(lambda: focused(pane(section)) and selection(section) == place
+                      and marked(section, range_extents(section, place))), True)
+
+
+def field_selection(window):
+    text = field(window).queryText()
+    return text.getSelection(0) if text.getNSelections() else None
+
+
+def check_typing_after_a_search(section):
+    """Ctrl+F and Ctrl+Shift+F open the box with the last words selected, so that typing replaces
+    them; Enter then searches the new words, by their forms too."""
+    keys("ctrl+f")
+    wait_for("the find box's field focused", lambda: focused(field(section)))
+    type_words(section, IN_PANE)
+    keys("Return", "Escape")
+    for chord in ("ctrl+f", "ctrl+shift+f"):
+        wait_for("the pane focused", lambda: focused(pane(section)))
+        keys(chord)
+        expect(f"{chord}: the field focused, the last words selected",
+               eventually(lambda: focused(field(section))
+                          and field_selection(section) == (0, len(IN_PANE))), True)
+        if chord == "ctrl+f":
+            keys("Escape")
+    type_words(section, IN_ITS_FORMS, over=False)
+    keys("Return")
+    expected = [f"{SECTION_CAPTIONS[number]} — {caption}" for number, caption in IN_ITS_FORMS_TOPICS]
+    expect_listed = eventually(lambda: status_says(section, f"Найдено тем: {len(expected)}"))
+    expect("the search by the word's forms ends", expect_listed, True)
+    expect("it lists every topic that writes a form of the word",
+           [name.split("\n")[0] for name in hits(section)], expected)
+    found = descendant(section, pyatspi.ROLE_LIST, "Найденные темы")
+    expect("the list shows eight hits at once", rows_in_view(found) >= 8, True)
+    keys("Down", "Escape")
+    expect("after Esc from the list only the pane, and its own parts, report the focus",
+           eventually(lambda: all(node == pane(section) or node.parent == pane(section)
+                                  for node in pyatspi.findAllDescendants(section, focused))),
+           True)
+
+
+def rows_in_view(found):
+    """The list's rows whose top and bottom both lie within it (a row is as wide as its
+    text)."""
+    _, top, _, height = extents(found)
+    return sum(1 for row in found
+               if top <= extents(row)[1] and extents(row)[1] + extents(row)[3] <= top + height)
+
+
 def check_find_in_pane(section):
     # Typed in capitals and without «ё»; the opening text writes «Вооружённые» and «вооружённых».
     typed, words = IN_PANE, folded(IN_PANE)
     places = occurrences(section, words)
     expect("the opening text holds the words more than twice", len(places) > 2, True)
-    keys("ctrl+f")
+    # From the text's start, so that Enter finds the first occurrence.
+    keys("ctrl+Home", "ctrl+f")
     wait_for("the find box's field focused", lambda: field(section) and focused(field(section)))
     type_words(section, typed)
     keys("Return")
@@ -117,6 +251,8 @@ def check_text_size(section):
     width, height = accessibility.size(text)
     # The upper half of the pane, clear of its frame and its scroll bar.
     inset = (4, 4, 36, height - 4 - height // 2)
+    # No selection drawn among the lines measured, which would join them.
+    keys("ctrl+Home")
 
     def size():
         return screen.first_ink_height(shown(text, inset))
@@ -195,9 +331,11 @@ def start(program, content):
     main_window = wait_for("the main window", lambda: frame(app, MAIN_CAPTION))
     first = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, SECTION_CAPTIONS[0])
     wait_for("the first button focused", lambda: focused(first))
-    keys("Return")
+    press_in(windows.visible_window(MAIN_CAPTION), "Return")
     section = wait_for("the armed forces window", lambda: frame(app, SECTION_CAPTIONS[0]))
     wait_for("the pane focused", lambda: focused(pane(section)))
+    # The keys that follow go where the window manager has put the keyboard.
+    window_manager.wait_active(windows.visible_window(SECTION_CAPTIONS[0]), "the section window")
     return process, app, section
 
 
@@ -208,7 +346,9 @@ def end(process):
 
 def find_in_one_section(program, content):
     process, app, section = start(program, content)
+    check_occurrence_clear_of_box(section)
     check_find_in_pane(section)
+    check_typing_after_a_search(section)
     check_text_size(section)
     check_find_everywhere(app, section)
     end(process)
