@@ -2,7 +2,8 @@
 --no-x11): it runs as a Wayland client, silently, and is read and driven over AT-SPI, since no X
 tool reaches a Wayland window: the main window, a section window shown by its button and by
 another section's menu, a topic loaded, the about box opened and closed, and the exit menu item
-ending it with status 0. Where DISPLAY names an X display that cannot be opened, a server that
+ending it with status 0; a section window covered, then minimised, brought back each time by
+its button pressed from the keyboard. Where DISPLAY names an X display that cannot be opened, a server that
 refuses the viewer or none at all, the viewer runs as a Wayland client all the same.
     tst_wayland_native.py VIEWER CONTENT_DIRECTORY
 """
@@ -17,7 +18,7 @@ import pyatspi
 
 from support import accessibility, desktop_test, display, viewer, xtest
 from support.accessibility import descendant, first_of_role, frame, press, text_of
-from support.report import eventually, expect, wait_for
+from support.report import eventually, expect, expect_eventually, wait_for
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 
 
@@ -53,6 +54,31 @@ def as_wayland_client(program, content):
         end_through_menu(wars, process)
         errors.seek(0)
         expect("nothing on the error output", errors.read(), "")
+
+
+def section_brought_back(program, content):
+    """A section window covered by the main window, then minimised, each by the compositor's own
+    key, and each time brought back by its button pressed with the space bar: the toolkit asks
+    the compositor to activate it, with the key's serial as the user's act. The keys go to the
+    compositor, which hands them to the window it made active."""
+    keys_server = display.window_manager_connection()
+    process = viewer.start_read_aloud(program, content)
+    app = accessibility.wait_for_application()
+    main_window = wait_for("the main window", lambda: frame(app, MAIN_CAPTION))
+    button = descendant(main_window, pyatspi.ROLE_PUSH_BUTTON, SECTION_CAPTIONS[0])
+    press(button)
+    section = wait_for("the armed forces window", lambda: frame(app, SECTION_CAPTIONS[0]))
+    wait_for("the section window active",
+             lambda: accessibility.has_state(section, pyatspi.STATE_ACTIVE))
+    button.queryComponent().grabFocus()
+    for how, chord in (("covered", "alt+Escape"), ("minimised", "super+h")):
+        xtest.keys(chord, server=keys_server)
+        wait_for(f"the main window active, the section window {how}",
+                 lambda: accessibility.has_state(main_window, pyatspi.STATE_ACTIVE))
+        xtest.keys("space", server=keys_server)
+        expect_eventually(f"the {how} section window active again by its button",
+                          lambda: accessibility.has_state(section, pyatspi.STATE_ACTIVE))
+    end_through_menu(section, process)
 
 
 def end_through_menu(window, process):
@@ -123,6 +149,7 @@ def with_x_display_unopened(x_display):
 
 STEPS = [
     ("the viewer as a Wayland client", as_wayland_client),
+    ("a section window brought back by its button", section_brought_back),
     ("an X server that refuses the viewer: Wayland",
      with_x_display_unopened(server_refusing_the_viewer)),
     ("an X display with no server: Wayland", with_x_display_unopened(display_of_no_server)),
