@@ -10,5 +10,5 @@ QByteArray chosenPlatform(const SessionDisplays& session) {
     if (!session.askedPlatform.isEmpty() || session.waylandDisplay.isEmpty() ||
         session.xDisplay.isEmpty())
         return {};
-    return "xcb";
+    return "xcb;wayland";
 }

@@ -13,8 +13,9 @@ struct SessionDisplays {
 // This process's session, from its environment.
 SessionDisplays sessionDisplays();
 
-// The platform the toolkit is to run on, where the program picks one; empty where the toolkit's
-// own choice, or the user's, stands. On a Wayland desktop that also offers an X display
-// (XWayland, as GNOME, KDE and sway do) that is the X one: only there do the windows open at
+// The platforms the toolkit is to try in turn, where the program picks them; empty where the
+// toolkit's own choice, or the user's, stands. On a Wayland desktop that also offers an X display
+// (XWayland, as GNOME, KDE and sway do) the X one comes first: only there do the windows open at
 // their places, come to the front when shown, and the boxes stand in the middle of the screen.
+// Wayland follows, for an X display that cannot be opened (no server, or no authority to it).
 QByteArray chosenPlatform(const SessionDisplays& session);

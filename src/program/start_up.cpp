@@ -4,6 +4,7 @@
 #include "controls/fonts.h"
 #include "program/dense_screens.h"
 #include "program/entry_routine.h"
+#include "program/plain_end_without_display.h"
 #include "program/session_platform.h"
 #include "program/silent_buses.h"
 #include "program/toolkit_language.h"
@@ -23,7 +24,8 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
     // takes them out of it; the viewer reads no argument, so it hands on its name alone, and the
     // platform where it picks one for the session.
     QByteArray platformOption = "-platform";
-    QByteArray platform = chosenPlatform(sessionDisplays());
+    const SessionDisplays session = sessionDisplays();
+    QByteArray platform = chosenPlatform(session);
     int argumentCount = 0;
     std::array<char*, 4> arguments{};
     std::optional<QApplication> toolkit;
@@ -31,7 +33,10 @@ int runViewer(char* programName, const std::function<void()>& whenReady) {
         toolkit.reset();
         arguments = {programName, platformOption.data(), platform.data(), nullptr};
         argumentCount = platform.isEmpty() ? 1 : 3;
-        toolkit.emplace(argumentCount, arguments.data());
+        {
+            const PlainEndWithoutDisplay plainEnd(programName, session);
+            toolkit.emplace(argumentCount, arguments.data());
+        }
         // Before anything is measured: a dense screen's hold measures the menu bars in the
         // program's font.
         prepareFonts();

@@ -12,8 +12,9 @@ private slots:
         QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QByteArray>("x");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::newRow("Wayland with XWayland: X")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
+        QTest::newRow("Wayland with XWayland: X, else Wayland")
+            << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
+            << QByteArray("xcb;wayland");
         QTest::newRow("Wayland alone: the toolkit's own")
             << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray();
         QTest::newRow("X alone: the toolkit's own")
@@ -22,6 +23,9 @@ private slots:
             << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
         QTest::newRow("the user's X stands")
             << QByteArray("xcb") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
+        QTest::newRow("the user's list stands")
+            << QByteArray("wayland;xcb") << QByteArray("wayland-0") << QByteArray(":0")
+            << QByteArray();
         QTest::newRow("no display") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
     }
     void chosenPlatform() {

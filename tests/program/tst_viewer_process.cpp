@@ -91,6 +91,14 @@ int endedBySignal(
     return viewer.exitCode();
 }
 
+// An X display that no server holds: no server's socket is there.
+QString displayWithNoServer() {
+    int number = 4000;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return QString(":%1").arg(number);
+}
+
 } // namespace
 
 // The viewer as a process: what it takes from the command line, how the session's end reaches
@@ -128,6 +136,44 @@ private slots:
         const auto waitsForTheBus = [&bus](qint64) { return bus.hasCaller(); };
         QCOMPARE(endedBySignal(content.directory.path(), {}, SIGTERM, waitsForTheBus, environment),
                  0);
+    }
+
+    // Where the toolkit can open no display it aborts; the viewer ends plainly instead, with the
+    // toolkit's message, its own line naming the displays and status 1.
+    void noDisplayThatOpensEndsPlainly_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("wayland");
+        QTest::newRow("X alone, with no server") << QString() << QString();
+        QTest::newRow("X and Wayland, neither there") << QString() << "nonexistent-wayland";
+        QTest::newRow("the user's Wayland, not there") << "wayland"
+                                                       << "nonexistent-wayland";
+    }
+    void noDisplayThatOpensEndsPlainly() {
+        QFETCH(QString, asked);
+        QFETCH(QString, wayland);
+        const ContentCopy content;
+        const QString x = displayWithNoServer();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        if (!asked.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", asked);
+        if (!wayland.isEmpty())
+            environment.insert("WAYLAND_DISPLAY", wayland);
+        environment.insert("DISPLAY", x);
+        QProcess viewer;
+        viewer.setProcessEnvironment(environment);
+        viewer.setWorkingDirectory(content.directory.path());
+        viewer.start(ROSSIYA_VIEWER, QStringList());
+        QVERIFY(viewer.waitForFinished(30000));
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(viewer.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(viewer.readAllStandardError());
+        QVERIFY2(errors.contains("no Qt platform plugin could be initialized"), qPrintable(errors));
+        const QString displays = QString("Rossiya: no display of the session could be opened "
+                                         "(DISPLAY=\"%1\", WAYLAND_DISPLAY=\"%2\")")
+                                     .arg(x, wayland);
+        QVERIFY2(errors.contains(displays), qPrintable(errors));
     }
 
     // The loader looks for libraries in the current directory when a run path has an empty or
