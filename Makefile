@@ -57,7 +57,7 @@ fuzz-run:
 # The README's screenshots, from the viewer that `make build` leaves.
 screenshots: build
 	@tools/install-deps.sh screenshots
-	tools/screenshots.sh $(VIEWER)
+	tools/screenshots.py $(VIEWER)
 
 # The release's source tarball, as Debian's packaging takes it: the last commit without debian/,
 # made by git archive, so that the same commit always gives the same bytes. It lands beside the

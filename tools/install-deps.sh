@@ -5,7 +5,7 @@
 #     test         the suites, the real-window ones and the package's too (also for sanitize)
 #     bench        the benchmarks
 #     fuzz         the fuzz targets, built with clang
-#     screenshots  tools/screenshots.sh
+#     screenshots  tools/screenshots.py
 #     desktop-fonts  the fonts a desktop installs, on which continuous integration runs the suites
 set -eu
 
@@ -40,8 +40,9 @@ bench="$session pkg-config libbenchmark-dev libxcb-damage0-dev imagemagick fontc
     $desktop_fonts"
 # libFuzzer comes with clang's runtime libraries.
 fuzz="clang libclang-rt-14-dev"
-# The windows found with xdotool, captured and made small with ImageMagick and optipng.
-screenshots="$session xdotool imagemagick optipng"
+# The windows driven and read through the desktop tests' harness (its buses and Xlib's binding),
+# the pictures made small with ImageMagick and optipng.
+screenshots="$session dbus at-spi2-core python3-xlib python3-pyatspi imagemagick optipng"
 
 if [ $# -eq 0 ]; then
     echo "usage: tools/install-deps.sh run|test|bench|fuzz|screenshots|desktop-fonts..." >&2
