@@ -1,7 +1,8 @@
 """Every window of the viewer whole on the screen it opens on, whatever the screen's size and
-density: the main window, each section window, the about box and the error box, each frame read
-from the X server; the boxes in the middle of the screen. The map fills its box on the screen as
-at 100 %.
+density and the scale the user asks of the toolkit: the main window, each section window, the
+about box and the error box, each frame read from the X server; the boxes in the middle of the
+screen. The scale asked for stands where the windows fit at it, and is held down, never below
+100 %, where they would not. The map fills its box on the screen as at 100 %.
     tst_screen_fit.py [--wm NAME] [--screen WxH] [--dpi N] VIEWER CONTENT_DIRECTORY
 """
 
@@ -18,6 +19,8 @@ from support.window_checks import expect_centred, expect_on_screen
 # 689 x 465 at its top.
 MAIN_AREA = (689, 521)
 MAP_HEIGHT = 465
+# The largest window at 100 %, a section window's client area, which the scale is held for.
+SECTION_AREA = (1145, 633)
 # A map drawn at a quarter of its box leaves three quarters flat: an error past 0.2.
 MAP_ERROR_LIMIT = 0.1
 
@@ -49,6 +52,29 @@ def expect_map_fills_its_box(window, content):
                  errors[-1] < MAP_ERROR_LIMIT)
 
 
+def asked_scale():
+    """The scale the session and the user ask for: the user's factor for the screens (one for
+    every screen, as the tests set it) or else the density's, times the user's global factor."""
+    density = int(windows.resource("Xft.dpi") or 96) / 96
+    screen_factor = float(os.environ.get("QT_SCREEN_SCALE_FACTORS") or density)
+    return screen_factor * float(os.environ.get("QT_SCALE_FACTOR") or 1)
+
+
+def expect_scale_held_only_where_needed(main, section):
+    scale = asked_scale()
+    left, top, right, bottom = window_manager.work_area()
+    side_left, side_right, side_top, side_bottom = windows.frame_extents(section)
+    fits = (SECTION_AREA[0] * scale + side_left + side_right <= right - left
+            and SECTION_AREA[1] * scale + side_top + side_bottom <= bottom - top)
+    width, _ = windows.size(main)
+    if fits:
+        report.check(f"the scale asked for, {scale}, stands: the main window {width} wide",
+                     abs(width - MAIN_AREA[0] * scale) <= 1)
+    else:
+        report.check(f"the scale asked for, {scale}, held down, never below 100 %: the main "
+                     f"window {width} wide", MAIN_AREA[0] <= width < MAIN_AREA[0] * scale)
+
+
 def every_window(program, content):
     process = viewer.start(program, content)
     main = windows.visible_window(MAIN_CAPTION)
@@ -60,6 +86,8 @@ def every_window(program, content):
         section = windows.visible_window(caption)
         report.wait_for(f"{caption} active", lambda: window_manager.is_active(section))
         expect_on_screen(caption, section)
+        if number == 1:
+            expect_scale_held_only_where_needed(main, section)
         close_section(section)
 
     # The about box, from the keyboard: the second menu of the menu bar.
