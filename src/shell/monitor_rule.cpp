@@ -45,27 +45,38 @@ QMargins frameOf(const QWidget& window, const QMargins& told) {
 
 constexpr const char* kMappingWatchName = "mapping watch";
 
-// Watches the native window's exposure: its turning exposed is its mapping.
+// Whether the window manager tells the program where it has framed a window: only on X11. On
+// another platform the frame Qt knows at the mapping is all there is.
+bool framesAreTold() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Watches the native window from a showing of the program's until the window manager has
+// framed it. fluxbox exposes a window before it frames it, so the watch waits for the frame to
+// be told. A window the window manager brings back from minimised is not judged again: openbox
+// animates its frame from below the screen, and a frame read on the way would be pulled into
+// the screen's corner.
 class MappingWatch : public QObject {
 public:
     explicit MappingWatch(QWidget& window) : QObject(&window), m_window(window) {
         setObjectName(kMappingWatchName);
     }
 
+    void awaitFraming() { m_awaiting = true; }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose) {
-            const bool exposed = m_window.windowHandle()->isExposed();
-            if (exposed && !m_exposed)
-                keepOnMonitor(m_window);
-            m_exposed = exposed;
+        const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+        if (m_awaiting && placed && m_window.windowHandle()->isExposed()) {
+            keepOnMonitor(m_window);
+            m_awaiting = framesAreTold() && framePlace(m_window).isNull();
         }
         return false;
     }
 
 private:
     QWidget& m_window;
-    bool m_exposed = false;
+    bool m_awaiting = false;
 };
 
 } // namespace
@@ -126,7 +137,14 @@ void centreOnMonitor(QWidget& window, const QScreen& monitor) {
 
 void keepOnMonitorWhenMapped(QWidget& window) {
     QWindow* native = window.windowHandle();
-    if (!native || window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly))
+    if (!native)
         return;
-    native->installEventFilter(new MappingWatch(window));
+    // The watch is a plain QObject to Qt's casts; its name finds it.
+    auto* watch = static_cast<MappingWatch*>(
+        window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly));
+    if (!watch) {
+        watch = new MappingWatch(window);
+        native->installEventFilter(watch);
+    }
+    watch->awaitFraming();
 }

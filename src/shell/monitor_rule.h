@@ -32,7 +32,8 @@ void keepOnMonitor(QWidget& window);
 // the rule does.
 void centreOnMonitor(QWidget& window, const QScreen& monitor);
 
-// Applies the rule again each time the window manager has mapped the window, when its frame is
-// known for certain. Call it once the window has its native window, at its showing; calling it
-// again changes nothing.
+// Applies the rule again once the window manager has mapped and framed the window after this
+// showing, when its frame is known for certain. Call it at each showing of the program's, once
+// the window has its native window and before it is mapped; the window manager's own bringing
+// back of a minimised window puts the window where it was and is not judged again.
 void keepOnMonitorWhenMapped(QWidget& window);
