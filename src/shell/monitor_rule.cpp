@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,33 +54,51 @@ bool framesAreTold() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Watches the native window from a showing of the program's until the window manager has
-// framed it. fluxbox exposes a window before it frames it, so the watch waits for the frame to
-// be told. A window the window manager brings back from minimised is not judged again: openbox
-// animates its frame from below the screen, and a frame read on the way would be pulled into
-// the screen's corner.
+// Watches the native window from a placing of the program's until the window manager has
+// framed it, and places it again then. fluxbox exposes a window before it frames it, so the
+// watch waits for the frame to be told. A window the window manager brings back from minimised
+// is not judged again: openbox animates its frame from below the screen, and a frame read on the
+// way would be pulled into the screen's corner.
 class MappingWatch : public QObject {
 public:
     explicit MappingWatch(QWidget& window) : QObject(&window), m_window(window) {
         setObjectName(kMappingWatchName);
     }
 
-    void awaitFraming() { m_awaiting = true; }
+    void awaitFraming(std::function<void()> placing) { m_placing = std::move(placing); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
-        if (m_awaiting && placed && m_window.windowHandle()->isExposed()) {
-            keepOnMonitor(m_window);
-            m_awaiting = framesAreTold() && framePlace(m_window).isNull();
-        }
+        if (!m_placing || !placed || !m_window.windowHandle()->isExposed())
+            return false;
+        const std::function<void()> placing = m_placing;
+        if (!framesAreTold() || !framePlace(m_window).isNull())
+            m_placing = nullptr;
+        placing();
         return false;
     }
 
 private:
     QWidget& m_window;
-    bool m_awaiting = false;
+    std::function<void()> m_placing;
 };
+
+// Places the window again once the window manager has framed it after this showing; the latest
+// placing asked for is the one done.
+void placeWhenFramed(QWidget& window, std::function<void()> placing) {
+    QWindow* native = window.windowHandle();
+    if (!native)
+        return;
+    // The watch is a plain QObject to Qt's casts; its name finds it.
+    auto* watch = static_cast<MappingWatch*>(
+        window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly));
+    if (!watch) {
+        watch = new MappingWatch(window);
+        native->installEventFilter(watch);
+    }
+    watch->awaitFraming(std::move(placing));
+}
 
 } // namespace
 
@@ -133,18 +154,14 @@ void centreOnMonitor(QWidget& window, const QScreen& monitor) {
     // put where the frame puts it.
     const QPoint client = corner + QPoint(frame.left(), frame.top());
     window.move(client - (window.geometry().topLeft() - window.pos()));
+    // Centred by a frame it was expected to get: once more by the frame it gets.
+    if (framesAreTold() && frameExtents(window).isNull())
+        placeWhenFramed(window, [&window, screen = QPointer<const QScreen>(&monitor)] {
+            if (screen)
+                centreOnMonitor(window, *screen);
+        });
 }
 
 void keepOnMonitorWhenMapped(QWidget& window) {
-    QWindow* native = window.windowHandle();
-    if (!native)
-        return;
-    // The watch is a plain QObject to Qt's casts; its name finds it.
-    auto* watch = static_cast<MappingWatch*>(
-        window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly));
-    if (!watch) {
-        watch = new MappingWatch(window);
-        native->installEventFilter(watch);
-    }
-    watch->awaitFraming();
+    placeWhenFramed(window, [&window] { keepOnMonitor(window); });
 }

@@ -29,7 +29,7 @@ void keepOnMonitor(QWidget& window);
 
 // Moves a top-level window, as it is shown or later, into the middle of the work area of the
 // given monitor, judging its frame by what the window manager or Qt has told of it, or else as
-// the rule does.
+// the rule does; in that case once more when the window manager has framed it.
 void centreOnMonitor(QWidget& window, const QScreen& monitor);
 
 // Applies the rule again once the window manager has mapped and framed the window after this
