@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -45,28 +48,57 @@ QMargins frameOf(const QWidget& window, const QMargins& told) {
 
 constexpr const char* kMappingWatchName = "mapping watch";
 
-// Watches the native window's exposure: its turning exposed is its mapping.
+// Whether the window manager tells the program where it has framed a window: only on X11. On
+// another platform the frame Qt knows at the mapping is all there is.
+bool framesAreTold() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Watches the native window from a placing of the program's until the window manager has
+// framed it, and places it again then. fluxbox exposes a window before it frames it, so the
+// watch waits for the frame to be told. A window the window manager brings back from minimised
+// is not judged again: openbox animates its frame from below the screen, and a frame read on the
+// way would be pulled into the screen's corner.
 class MappingWatch : public QObject {
 public:
     explicit MappingWatch(QWidget& window) : QObject(&window), m_window(window) {
         setObjectName(kMappingWatchName);
     }
 
+    void awaitFraming(std::function<void()> placing) { m_placing = std::move(placing); }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose) {
-            const bool exposed = m_window.windowHandle()->isExposed();
-            if (exposed && !m_exposed)
-                keepOnMonitor(m_window);
-            m_exposed = exposed;
-        }
+        const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+        if (!m_placing || !placed || !m_window.windowHandle()->isExposed())
+            return false;
+        const std::function<void()> placing = m_placing;
+        if (!framesAreTold() || !framePlace(m_window).isNull())
+            m_placing = nullptr;
+        placing();
         return false;
     }
 
 private:
     QWidget& m_window;
-    bool m_exposed = false;
+    std::function<void()> m_placing;
 };
+
+// Places the window again once the window manager has framed it after this showing; the latest
+// placing asked for is the one done.
+void placeWhenFramed(QWidget& window, std::function<void()> placing) {
+    QWindow* native = window.windowHandle();
+    if (!native)
+        return;
+    // The watch is a plain QObject to Qt's casts; its name finds it.
+    auto* watch = static_cast<MappingWatch*>(
+        window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly));
+    if (!watch) {
+        watch = new MappingWatch(window);
+        native->installEventFilter(watch);
+    }
+    watch->awaitFraming(std::move(placing));
+}
 
 } // namespace
 
@@ -122,11 +154,14 @@ void centreOnMonitor(QWidget& window, const QScreen& monitor) {
     // put where the frame puts it.
     const QPoint client = corner + QPoint(frame.left(), frame.top());
     window.move(client - (window.geometry().topLeft() - window.pos()));
+    // Centred by a frame it was expected to get: once more by the frame it gets.
+    if (framesAreTold() && frameExtents(window).isNull())
+        placeWhenFramed(window, [&window, screen = QPointer<const QScreen>(&monitor)] {
+            if (screen)
+                centreOnMonitor(window, *screen);
+        });
 }
 
 void keepOnMonitorWhenMapped(QWidget& window) {
-    QWindow* native = window.windowHandle();
-    if (!native || window.findChild<QObject*>(kMappingWatchName, Qt::FindDirectChildrenOnly))
-        return;
-    native->installEventFilter(new MappingWatch(window));
+    placeWhenFramed(window, [&window] { keepOnMonitor(window); });
 }

@@ -29,10 +29,11 @@ void keepOnMonitor(QWidget& window);
 
 // Moves a top-level window, as it is shown or later, into the middle of the work area of the
 // given monitor, judging its frame by what the window manager or Qt has told of it, or else as
-// the rule does.
+// the rule does; in that case once more when the window manager has framed it.
 void centreOnMonitor(QWidget& window, const QScreen& monitor);
 
-// Applies the rule again each time the window manager has mapped the window, when its frame is
-// known for certain. Call it once the window has its native window, at its showing; calling it
-// again changes nothing.
+// Applies the rule again once the window manager has mapped and framed the window after this
+// showing, when its frame is known for certain. Call it at each showing of the program's, once
+// the window has its native window and before it is mapped; the window manager's own bringing
+// back of a minimised window puts the window where it was and is not judged again.
 void keepOnMonitorWhenMapped(QWidget& window);

@@ -1,8 +1,9 @@
-"""Every window of the viewer whole on the screen it opens on, whatever the screen's size and
-density and the scale the user asks of the toolkit: the main window, each section window, the
-about box and the error box, each frame read from the X server; the boxes in the middle of the
-screen. The scale asked for stands where the windows fit at it, and is held down, never below
-100 %, where they would not. The map fills its box on the screen as at 100 %.
+"""Every window of the viewer whole in the work area of the screen it opens on, clear of the
+window manager's panels, whatever the screen's size and density and the scale the user asks of
+the toolkit: the main window, each section window, the about box and the error box, each frame
+read from the X server; the boxes in the middle of the work area. The scale asked for stands
+where the windows fit at it, and is held down, never below 100 %, where they would not. The map
+fills its box on the screen as at 100 %.
     tst_screen_fit.py [--wm NAME] [--screen WxH] [--dpi N] VIEWER CONTENT_DIRECTORY
 """
 
@@ -13,7 +14,7 @@ import tempfile
 from support import desktop_test, report, screen, viewer, window_manager, windows, xtest
 from support.user import click_button, close_section, end_after_start_up_box, press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
-from support.window_checks import expect_centred, expect_on_screen
+from support.window_checks import expect_centred, expect_in_work_area
 
 # The map's box is the main window's whole area below the menu bar, 689 x 521 at 100 %, the map
 # 689 x 465 at its top.
@@ -79,13 +80,13 @@ def every_window(program, content):
     process = viewer.start(program, content)
     main = windows.visible_window(MAIN_CAPTION)
     report.wait_for("main window framed", lambda: window_manager.is_active(main))
-    expect_on_screen("main window", main)
+    expect_in_work_area("main window", main)
     expect_map_fills_its_box(main, content)
     for number, caption in enumerate(SECTION_CAPTIONS, start=1):
         click_button(main, number)
         section = windows.visible_window(caption)
         report.wait_for(f"{caption} active", lambda: window_manager.is_active(section))
-        expect_on_screen(caption, section)
+        expect_in_work_area(caption, section)
         if number == 1:
             expect_scale_held_only_where_needed(main, section)
         close_section(section)
@@ -97,7 +98,7 @@ def every_window(program, content):
     xtest.keys("Right", "Return")
     box = windows.visible_window(BOX_CAPTION)
     report.wait_for("about box active", lambda: window_manager.is_active(box))
-    expect_on_screen("about box", box)
+    expect_in_work_area("about box", box)
     expect_centred("about box", box)
     xtest.keys("Return")
     report.wait_for("about box closed", lambda: not windows.is_shown(BOX_CAPTION))
@@ -110,7 +111,7 @@ def error_box(program, content):
     process = viewer.start(program, viewer.content_without(content, "Russia.bmp"))
     box = windows.visible_window(BOX_CAPTION)
     report.wait_for("error box active", lambda: window_manager.is_active(box))
-    expect_on_screen("error box", box)
+    expect_in_work_area("error box", box)
     expect_centred("error box", box)
     end_after_start_up_box(process)
 

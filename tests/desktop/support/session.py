@@ -28,6 +28,13 @@ WINDOW_MANAGERS = {
     "fluxbox": (["fluxbox"], {"HOME": "{session}"}),
 }
 
+# Settings a window manager finds in the session's directory, its home, by their paths there.
+# fluxbox's style would set a wallpaper through a tool that fails under Xvfb and then shows a box
+# of its own, at some moment after start-up, that takes the focus and covers the screen's middle.
+WINDOW_MANAGER_FILES = {
+    "fluxbox": {".fluxbox/overlay": "background: none\n"},
+}
+
 # Where a tool the session needs comes from.
 PACKAGES = {
     "Xvfb": "xvfb",
@@ -96,6 +103,13 @@ class Session:
         self.processes.clear()
         shutil.rmtree(self.directory, ignore_errors=True)
 
+    def write(self, path, text):
+        """A file of the session's own, at a path inside its directory."""
+        full = os.path.join(self.directory, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as written:
+            written.write(text)
+
     def log(self, name):
         return open(os.path.join(self.directory, f"{name}.log"), "w")
 
@@ -143,6 +157,8 @@ class Session:
 
     def start_window_manager(self):
         command, extra = WINDOW_MANAGERS[self.window_manager]
+        for path, text in WINDOW_MANAGER_FILES.get(self.window_manager, {}).items():
+            self.write(path, text)
         environment = dict(os.environ, **{name: value.format(session=self.directory)
                                           for name, value in extra.items()})
         manager = self.start(self.window_manager, command, environment)

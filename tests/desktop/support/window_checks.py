@@ -1,5 +1,6 @@
 """Checks on the viewer's windows as the X server and the window manager hold them: the border
-of a window of fixed size, the whole frame on the screen, a box in the middle of it."""
+of a window of fixed size, the whole frame in the work area the window manager gives, a box in
+the middle of it."""
 
 from . import report, window_manager, windows
 
@@ -32,14 +33,23 @@ def expect_dialog_border(what, window):
                   windows.motif_hints(window), MOTIF_MOVE_AND_CLOSE)
 
 
-def expect_on_screen(what, window):
-    """The window's whole frame lies on the screen; where it is goes to the output."""
+def is_in_work_area(window):
+    left, top, right, bottom = windows.frame_edges(window)
+    area_left, area_top, area_right, area_bottom = window_manager.work_area()
+    return left >= area_left and top >= area_top and right <= area_right and \
+        bottom <= area_bottom
+
+
+def expect_in_work_area(what, window):
+    """The window's whole frame comes to lie in the work area, clear of the window manager's
+    panels: the program may place it again once the window manager has framed it. Where it is
+    goes to the output."""
+    report.expect_eventually(f"{what}: the whole frame in the work area",
+                             lambda: is_in_work_area(window))
     left, top, right, bottom = windows.frame_edges(window)
     width, height = windows.screen_size()
     report.note("PLACE", f"{what}: frame {left},{top} to {right},{bottom} on a {width} x "
                 f"{height} screen, work area {window_manager.work_area()}")
-    report.check(f"{what}: the whole frame on the screen",
-                 left >= 0 and top >= 0 and right <= width and bottom <= height)
 
 
 def pixel_span():
@@ -50,16 +60,18 @@ def pixel_span():
 
 
 def is_centred(window):
-    """The frame stands in the middle of the screen, to one of the program's pixels either way:
-    the program places its windows by its own pixels."""
+    """The frame stands in the middle of the work area, to one of the program's pixels either
+    way: the program places its windows by its own pixels."""
     left, top, right, bottom = windows.frame_edges(window)
-    width, height = windows.screen_size()
+    area_left, area_top, area_right, area_bottom = window_manager.work_area()
     limit = 2 * pixel_span()
-    return abs(left + right - width) <= limit and abs(top + bottom - height) <= limit
+    return abs(left + right - area_left - area_right) <= limit and \
+        abs(top + bottom - area_top - area_bottom) <= limit
 
 
 def expect_centred(what, window):
-    """The window comes to the middle of the screen: the program may place it again once the
+    """The window comes to the middle of the work area: the program may place it again once the
     window manager has framed it."""
-    if not report.expect_eventually(f"{what}: centred on the screen", lambda: is_centred(window)):
+    if not report.expect_eventually(f"{what}: centred in the work area",
+                                    lambda: is_centred(window)):
         report.note("FRAME", f"{what}: {windows.frame_edges(window)}")
