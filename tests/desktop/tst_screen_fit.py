@@ -14,7 +14,7 @@ import tempfile
 from support import desktop_test, report, screen, viewer, window_manager, windows, xtest
 from support.user import click_button, close_section, end_after_start_up_box, press_in
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
-from support.window_checks import expect_centred, expect_in_work_area
+from support.window_checks import asked_scale, expect_centred, expect_in_work_area
 
 # The map's box is the main window's whole area below the menu bar, 689 x 521 at 100 %, the map
 # 689 x 465 at its top.
@@ -51,14 +51,6 @@ def expect_map_fills_its_box(window, content):
     width, _ = windows.size(window)
     report.check(f"the map fills its box (error {errors[-1]} at {width} device pixels wide)",
                  errors[-1] < MAP_ERROR_LIMIT)
-
-
-def asked_scale():
-    """The scale the session and the user ask for: the user's factor for the screens (one for
-    every screen, as the tests set it) or else the density's, times the user's global factor."""
-    density = int(windows.resource("Xft.dpi") or 96) / 96
-    screen_factor = float(os.environ.get("QT_SCREEN_SCALE_FACTORS") or density)
-    return screen_factor * float(os.environ.get("QT_SCALE_FACTOR") or 1)
 
 
 def expect_scale_held_only_where_needed(main, section):

@@ -2,6 +2,9 @@
 of a window of fixed size, the whole frame in the work area the window manager gives, a box in
 the middle of it."""
 
+import math
+import os
+
 from . import report, window_manager, windows
 
 # Functions move and close only; decorations border, title and window menu only.
@@ -52,11 +55,19 @@ def expect_in_work_area(what, window):
                 f"{height} screen, work area {window_manager.work_area()}")
 
 
+def asked_scale():
+    """The scale the session and the user ask of the toolkit: the user's factor for the screens
+    (one for every screen, as the tests set it) or else the density's, times the user's global
+    factor."""
+    density = int(windows.resource("Xft.dpi") or 96) / 96
+    screen_factor = float(os.environ.get("QT_SCREEN_SCALE_FACTORS") or density)
+    return screen_factor * float(os.environ.get("QT_SCALE_FACTOR") or 1)
+
+
 def pixel_span():
-    """How many device pixels one of the program's pixels may take at most: the density the
-    session gives the toolkit, in whole steps."""
-    dpi = int(windows.resource("Xft.dpi") or 96)
-    return (dpi + 95) // 96
+    """How many device pixels one of the program's pixels may take at most: the scale asked of
+    the toolkit, in whole steps."""
+    return math.ceil(asked_scale())
 
 
 def is_centred(window):
