@@ -37,30 +37,27 @@ protected:
     }
 };
 
-// A Wayland compositor places every window itself and tells a client nothing of where: there
-// the box names the window the user works in as its parent, so that the compositor puts it over
-// that window. On X the program places the box, which belongs to no window of its own.
-QWidget* parentOnWayland(QWidget* active) {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? active : nullptr;
-}
-
-// In the middle of the monitor that holds the program's active window, or of the primary one
-// before any window is shown. The toolkit settles the box's size only as it shows it, and places
+// Over the program's active window, which is its parent, so that every window manager keeps it
+// above that window (a start-up box, shown before any window, has none), in the middle of the
+// monitor that holds that window, or of the primary one before any window is shown. The toolkit settles the box's size only as it shows it, and places
 // it before that, so the box is placed here as it is shown, by the frame it is expected to get,
 // and once more when it first becomes active, by the frame the window manager has given it.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                       QWidget* active)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok, parentOnWayland(active)),
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, active),
           m_monitor(active ? active->screen() : QGuiApplication::primaryScreen()) {}
 
 protected:
     // A box the window manager gives back after minimising stays where the user left it.
+    // The frame's hints go on before each mapping, after the toolkit has set its own.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (!event->spontaneous())
-            centre();
+        if (event->spontaneous())
+            return;
+        offerOnlyMovingAndClosing(*this);
+        centre();
     }
 
     bool event(QEvent* event) override {
@@ -104,15 +101,18 @@ void giveActivationBack(QWidget& window) {
 
 void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    CentredMessageBox box(icon, caption, text, previouslyActive);
-    box.setTextFormat(Qt::PlainText); // a file name is never markup
-    box.setWindowModality(Qt::ApplicationModal);
-    centreButton(box);
-    NeverMinimised neverMinimised;
-    box.installEventFilter(&neverMinimised);
-    keepOffTaskbar(box);
-    keepOnMonitorWhenMapped(box);
-    box.exec();
+    // The box belongs to the window it is over, so it is freed here unless that window took it
+    // along as it went.
+    const QPointer<CentredMessageBox> box =
+        new CentredMessageBox(icon, caption, text, previouslyActive);
+    box->setTextFormat(Qt::PlainText); // a file name is never markup
+    box->setWindowModality(Qt::ApplicationModal);
+    centreButton(*box);
+    box->installEventFilter(new NeverMinimised(box));
+    keepOffTaskbar(*box);
+    keepOnMonitorWhenMapped(*box);
+    box->exec();
+    delete box.data();
     if (previouslyActive && previouslyActive->isVisible())
         giveActivationBack(*previouslyActive);
 }
