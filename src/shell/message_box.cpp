@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
-#include <QWindow>
 #include <utility>
 
 namespace {
 
-// The box holds the whole program, so it never stays minimised: a window manager that offers
-// minimising it anyway gets it back at once.
+// The box holds the whole program, so it never stays minimised: a window manager that minimises
+// it anyway, as its title bar button or a pager asks, gets it back at once. Needed still with the
+// box the dialog of its window: openbox, which offers minimising every dialog, and metacity leave
+// a minimised about box minimised, xfwm4 a minimised start-up box.
 class NeverMinimised : public QObject {
 public:
     using QObject::QObject;
@@ -37,11 +37,12 @@ protected:
     }
 };
 
-// Over the program's active window, which is its parent, so that every window manager keeps it
-// above that window (a start-up box, shown before any window, has none), in the middle of the
-// monitor that holds that window, or of the primary one before any window is shown. The toolkit settles the box's size only as it shows it, and places
-// it before that, so the box is placed here as it is shown, by the frame it is expected to get,
-// and once more when it first becomes active, by the frame the window manager has given it.
+// The dialog of the program's active window, which every window manager then keeps it above (a
+// start-up box, shown before any window, belongs to none), in the middle of the monitor that
+// holds that window, or of the primary one before any window is shown. The toolkit settles the
+// box's size only as it shows it, and places it before that, so the box is placed here as it is
+// shown, by the frame it is expected to get, and once more when it first becomes active, by the
+// frame the window manager has given it.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
@@ -50,8 +51,8 @@ public:
           m_monitor(active ? active->screen() : QGuiApplication::primaryScreen()) {}
 
 protected:
-    // A box the window manager gives back after minimising stays where the user left it.
-    // The frame's hints go on before each mapping, after the toolkit has set its own.
+    // The dialog border is asked for before each mapping, after the toolkit has set its own
+    // hints. A box the window manager gives back after minimising stays where the user left it.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         if (event->spontaneous())
@@ -82,21 +83,6 @@ void centreButton(QMessageBox& box) {
     box.button(QMessageBox::Ok)->setIcon({});
 }
 
-// Gives the activation back to the window that had it before the box. A window manager that
-// hands the focus on by its own choice once the box is gone (xfwm4 does, a moment later) may
-// override the request, so a first activation of another window of the program is put right.
-void giveActivationBack(QWidget& window) {
-    activateForUser(window);
-    auto* correction = new QObject(&window);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, correction,
-                     [correction, &window](QWindow* focused) {
-                         if (focused && focused != window.windowHandle() && window.isVisible())
-                             activateForUser(window);
-                         correction->deleteLater();
-                     });
-    QTimer::singleShot(1000, correction, &QObject::deleteLater);
-}
-
 } // namespace
 
 void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
@@ -109,10 +95,16 @@ void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     box->setWindowModality(Qt::ApplicationModal);
     centreButton(*box);
     box->installEventFilter(new NeverMinimised(box));
+    // xfwm4 and metacity keep a dialog of a window off the taskbar by themselves, but not a
+    // start-up box, and openbox no box at all.
     keepOffTaskbar(*box);
     keepOnMonitorWhenMapped(*box);
     box->exec();
     delete box.data();
+    // The window the box was over has the activation back, asked for on the user's behalf:
+    // openbox and xfwm4 hand it to the main window as the box goes (openbox passes over the box's
+    // window, whose focus it still hands to the closing box), and xfwm4's prevention of focus
+    // stealing turns down the program's own request.
     if (previouslyActive && previouslyActive->isVisible())
-        giveActivationBack(*previouslyActive);
+        activateForUser(*previouslyActive);
 }

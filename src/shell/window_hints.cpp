@@ -154,8 +154,8 @@ void askForFrame(QWidget& window, bool minimising) {
                                moving | closing | (minimising ? minimisingFunction : 0u),
                                border | title | menu | (minimising ? minimiseButton : 0u), 0, 0};
     const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeWindow(window), property,
-                        property, 32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeWindow(window), property, property,
+                        32, 5, hints);
     xcb_flush(connection);
 }
 
