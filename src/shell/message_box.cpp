@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
-#include <QWindow>
 #include <utility>
 
 namespace {
 
-// The box holds the whole program, so it never stays minimised: a window manager that offers
-// minimising it anyway gets it back at once.
+// The box holds the whole program, so it never stays minimised: a window manager that minimises
+// it anyway, as its title bar button or a pager asks, gets it back at once. Needed still with the
+// box the dialog of its window: openbox, which offers minimising every dialog, and metacity leave
+// a minimised about box minimised, xfwm4 a minimised start-up box.
 class NeverMinimised : public QObject {
 public:
     using QObject::QObject;
@@ -37,30 +37,28 @@ protected:
     }
 };
 
-// A Wayland compositor places every window itself and tells a client nothing of where: there
-// the box names the window the user works in as its parent, so that the compositor puts it over
-// that window. On X the program places the box, which belongs to no window of its own.
-QWidget* parentOnWayland(QWidget* active) {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? active : nullptr;
-}
-
-// In the middle of the monitor that holds the program's active window, or of the primary one
-// before any window is shown. The toolkit settles the box's size only as it shows it, and places
-// it before that, so the box is placed here as it is shown, by the frame it is expected to get,
-// and once more when it first becomes active, by the frame the window manager has given it.
+// The dialog of the program's active window, which every window manager then keeps it above (a
+// start-up box, shown before any window, belongs to none), in the middle of the monitor that
+// holds that window, or of the primary one before any window is shown. The toolkit settles the
+// box's size only as it shows it, and places it before that, so the box is placed here as it is
+// shown, by the frame it is expected to get, and once more when it first becomes active, by the
+// frame the window manager has given it.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                       QWidget* active)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok, parentOnWayland(active)),
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, active),
           m_monitor(active ? active->screen() : QGuiApplication::primaryScreen()) {}
 
 protected:
-    // A box the window manager gives back after minimising stays where the user left it.
+    // The dialog border is asked for before each mapping, after the toolkit has set its own
+    // hints. A box the window manager gives back after minimising stays where the user left it.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (!event->spontaneous())
-            centre();
+        if (event->spontaneous())
+            return;
+        offerOnlyMovingAndClosing(*this);
+        centre();
     }
 
     bool event(QEvent* event) override {
@@ -85,34 +83,28 @@ void centreButton(QMessageBox& box) {
     box.button(QMessageBox::Ok)->setIcon({});
 }
 
-// Gives the activation back to the window that had it before the box. A window manager that
-// hands the focus on by its own choice once the box is gone (xfwm4 does, a moment later) may
-// override the request, so a first activation of another window of the program is put right.
-void giveActivationBack(QWidget& window) {
-    activateForUser(window);
-    auto* correction = new QObject(&window);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, correction,
-                     [correction, &window](QWindow* focused) {
-                         if (focused && focused != window.windowHandle() && window.isVisible())
-                             activateForUser(window);
-                         correction->deleteLater();
-                     });
-    QTimer::singleShot(1000, correction, &QObject::deleteLater);
-}
-
 } // namespace
 
 void showMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    CentredMessageBox box(icon, caption, text, previouslyActive);
-    box.setTextFormat(Qt::PlainText); // a file name is never markup
-    box.setWindowModality(Qt::ApplicationModal);
-    centreButton(box);
-    NeverMinimised neverMinimised;
-    box.installEventFilter(&neverMinimised);
-    keepOffTaskbar(box);
-    keepOnMonitorWhenMapped(box);
-    box.exec();
+    // The box belongs to the window it is over, so it is freed here unless that window took it
+    // along as it went.
+    const QPointer<CentredMessageBox> box =
+        new CentredMessageBox(icon, caption, text, previouslyActive);
+    box->setTextFormat(Qt::PlainText); // a file name is never markup
+    box->setWindowModality(Qt::ApplicationModal);
+    centreButton(*box);
+    box->installEventFilter(new NeverMinimised(box));
+    // xfwm4 and metacity keep a dialog of a window off the taskbar by themselves, but not a
+    // start-up box, and openbox no box at all.
+    keepOffTaskbar(*box);
+    keepOnMonitorWhenMapped(*box);
+    box->exec();
+    delete box.data();
+    // The window the box was over has the activation back, asked for on the user's behalf:
+    // openbox and xfwm4 hand it to the main window as the box goes (openbox passes over the box's
+    // window, whose focus it still hands to the closing box), and xfwm4's prevention of focus
+    // stealing turns down the program's own request.
     if (previouslyActive && previouslyActive->isVisible())
-        giveActivationBack(*previouslyActive);
+        activateForUser(*previouslyActive);
 }

@@ -43,13 +43,21 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// A top-level window's X window, made first if it is not yet, as its showing makes it. Not by
+// winId(): that would mark the window native, which makes every other child of a box's parent
+// window a native window of its own.
+xcb_window_t nativeWindow(QWidget& window) {
+    window.createWinId();
+    return static_cast<xcb_window_t>(window.internalWinId());
+}
+
 // Adds a state to the _NET_WM_STATE of an unmapped window. Qt merges its own states into what
 // the property already holds when it maps the window, so the addition survives the showing.
 void addNetWmState(QWidget& window, std::string_view state) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
-    const auto native = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t native = nativeWindow(window);
     const xcb_atom_t property = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t added = internAtom(connection, state);
     if (holdsAtom(connection, native, property, added))
@@ -99,7 +107,7 @@ QMargins frameExtents(const QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window.windowHandle())
         return {};
-    const auto sides = frameSides(connection, static_cast<xcb_window_t>(window.winId()));
+    const auto sides = frameSides(connection, static_cast<xcb_window_t>(window.internalWinId()));
     if (!sides)
         return {};
     // The server counts device pixels; the program places its windows in its own. A side is
@@ -114,7 +122,7 @@ QRect framePlace(const QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window.windowHandle())
         return {};
-    const auto native = static_cast<xcb_window_t>(window.winId());
+    const auto native = static_cast<xcb_window_t>(window.internalWinId());
     const auto sides = frameSides(connection, native);
     const auto client = sides ? clientPlace(connection, native) : std::nullopt;
     if (!client)
@@ -128,22 +136,37 @@ void keepOffTaskbar(QWidget& window) {
     addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");
 }
 
-// The Motif hints, the one request that xfwm4 and metacity read for the frame's buttons and the
-// window menu. Qt asks for resizing too, since it reads a fixed size as a separate request.
-void offerOnlyMovingAndClosing(QWidget& window) {
+namespace {
+
+// The Motif hints, the one request that xfwm4, metacity and fluxbox read for the frame's buttons
+// and the window menu. Qt asks for resizing too, since it reads a fixed size as a separate
+// request. openbox reads only moving and resizing from the functions, and only whether there is
+// a title from the decorations: it keeps the minimise button of a normal window and a dialog
+// whatever they ask, and draws the maximise button, disabled, beside it.
+void askForFrame(QWidget& window, bool minimising) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
     enum : uint32_t { functionsGiven = 1, decorationsGiven = 2 };
-    enum : uint32_t { moving = 4, closing = 32 };
-    enum : uint32_t { border = 2, title = 8, menu = 16 };
-    const uint32_t hints[5] = {functionsGiven | decorationsGiven, moving | closing,
-                               border | title | menu, 0, 0};
+    enum : uint32_t { moving = 4, minimisingFunction = 8, closing = 32 };
+    enum : uint32_t { border = 2, title = 8, menu = 16, minimiseButton = 32 };
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven,
+                               moving | closing | (minimising ? minimisingFunction : 0u),
+                               border | title | menu | (minimising ? minimiseButton : 0u), 0, 0};
     const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window.winId()), property, property, 32, 5,
-                        hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeWindow(window), property, property,
+                        32, 5, hints);
     xcb_flush(connection);
+}
+
+} // namespace
+
+void offerOnlyMovingAndClosing(QWidget& window) {
+    askForFrame(window, false);
+}
+
+void offerMovingMinimisingAndClosing(QWidget& window) {
+    askForFrame(window, true);
 }
 
 void activateForUser(QWidget& window) {
@@ -155,7 +178,7 @@ void activateForUser(QWidget& window) {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = static_cast<xcb_window_t>(window.winId());
+    request.window = nativeWindow(window);
     request.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
     // Source 2: a request on the user's behalf, which the window manager takes at once, rather
     // than weighing the time of the program's last event against the user's last input.

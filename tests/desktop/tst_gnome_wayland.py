@@ -1,7 +1,8 @@
 """The viewer in a GNOME session on Wayland that offers XWayland (run it through
 tools/wayland-session.sh): it runs on the X display, silently, so that its windows keep what only
 X gives them there: the designed places, a covered window brought back by its button, the error
-box drawn and centred, the active window active again after a box, and status 0.
+box drawn and centred, the about box the dialog of its window, the active window active again
+after a box, and status 0.
     tst_gnome_wayland.py VIEWER CONTENT_DIRECTORY
 """
 
@@ -44,6 +45,8 @@ def windows_in_place(program, content):
         # "О программе" is the second item of the menu bar.
         xtest.click_in(section, 100, 10)
         box = windows.visible_window(BOX_CAPTION)
+        expect("about box: the dialog of the section window", windows.transient_for(box),
+               section.id)
         expect_centred("about box", box)
         xtest.keys("Return")
         expect_eventually("the section window active again after the about box",

@@ -1,6 +1,7 @@
 """The viewer's windows on a real X desktop, driven with real X input as a user would, and
 checked by what the X server and the window manager hold: every window's frame, taskbar entry
-and closing, and the error boxes, modal for the program.
+and closing, and the about and error boxes, modal for the program and each the dialog of the
+window it is over.
     tst_windows.py [--wm NAME] VIEWER CONTENT_DIRECTORY
 """
 
@@ -10,7 +11,7 @@ from support import desktop_test, report, viewer, window_manager, windows, xtest
 from support.report import expect, expect_eventually
 from support.user import BUTTON_COLUMNS, BUTTON_ROW, close_section, press_for_window_manager
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
-from support.window_checks import expect_dialog_border
+from support.window_checks import expect_box_of, expect_dialog_border
 
 MAIN_FRAME_CORNER = (533, 249)
 # Where each section window's frame opens, in the order of the main window's buttons.
@@ -23,7 +24,7 @@ def net_state(window):
 
 def check_main_window(main):
     expect("main window: frame corner", windows.frame_corner(main), MAIN_FRAME_CORNER)
-    expect_dialog_border("main window", main)
+    expect_dialog_border("main window", main, minimizing=True)
     report.check("main window: on the taskbar", "_NET_WM_STATE_SKIP_TASKBAR" not in net_state(main))
     expect("main window: name", windows.title(main), MAIN_CAPTION)
     expect("main window: icon", windows.first_icon_size(main), (32, 32))
@@ -46,9 +47,7 @@ def check_about_box(main):
     # "О программе" is the second item of the menu bar, at the window's top.
     xtest.click_in(section, 100, 10)
     box = windows.visible_window(BOX_CAPTION)
-    state = net_state(box)
-    report.check("about box: modal", "_NET_WM_STATE_MODAL" in state)
-    report.check("about box: off the taskbar", "_NET_WM_STATE_SKIP_TASKBAR" in state)
+    expect_box_of("about box", box, section)
     xtest.keys("Return")
     expect_eventually("about box closed by Enter", lambda: not windows.is_shown(BOX_CAPTION))
     expect_eventually("the section window active again after the about box",
@@ -100,9 +99,7 @@ def error_boxes(program, content):
     box = windows.visible_window(BOX_CAPTION)
     report.check("start-up error box comes before the main window",
                  not windows.is_shown(MAIN_CAPTION))
-    state = net_state(box)
-    report.check("error box: modal", "_NET_WM_STATE_MODAL" in state)
-    report.check("error box: off the taskbar", "_NET_WM_STATE_SKIP_TASKBAR" in state)
+    expect_box_of("start-up error box", box, None)
     xtest.keys("Return")
     main = windows.visible_window(MAIN_CAPTION)
     expect_eventually("start-up error box closed by Enter",
@@ -113,6 +110,7 @@ def error_boxes(program, content):
     window_manager.move(section, 0, 0)
     xtest.click_in(section, 100, 80)
     box = windows.visible_window(BOX_CAPTION)
+    expect_box_of("topic error box", box, section)
     xtest.click_in(main, BUTTON_COLUMNS[1], BUTTON_ROW)
     expect_eventually("the topic error box keeps the keyboard after a click on the main window",
                       lambda: holds_keyboard(box))

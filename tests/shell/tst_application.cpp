@@ -80,6 +80,8 @@ private slots:
         application.CreateForm(First);
         QCOMPARE(boxes.texts(), QStringList{"Cannot open file first.bmp."});
         QCOMPARE(boxes.shown().front().caption, QString("Rossiya"));
+        // Shown before any window, it belongs to none.
+        QCOMPARE(boxes.shown().front().over, nullptr);
         QCOMPARE(application.MainForm(), First);
     }
 

@@ -28,7 +28,7 @@ void ModalBoxes::poll() {
         return;
     box->setProperty("closing", true);
     m_shown.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical,
-                       box->icon(), box->standardButtons()});
+                       box->icon(), box->standardButtons(), box->parentWidget()});
     if (m_whileShown)
         m_whileShown();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

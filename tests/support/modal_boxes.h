@@ -19,6 +19,8 @@ public:
         bool errorIcon;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        // The window the box belongs to: the one it is over, if any.
+        const QWidget* over;
     };
 
     ModalBoxes();

@@ -447,6 +447,7 @@ private slots:
         QTest::keyClick(Form2->windowHandle(), Qt::Key_Return);
 
         QCOMPARE(program.boxes.texts(), QStringList{"Cannot open file 1.2.txt."});
+        QCOMPARE(program.boxes.shown().front().over, Form2);
         QCOMPARE(paneOf(Form2)->Text(), topicText("1.1.txt"));
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QTRY_COMPARE(QApplication::focusWidget(), labelOf(Form2, "Label1"));
@@ -563,6 +564,7 @@ private slots:
         QCOMPARE(box.text, QString("Сайт - " ROSSIYA_SITE_ADDRESS));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.over, form);
         QVERIFY(QTest::qWaitForWindowActive(form));
     }
 };

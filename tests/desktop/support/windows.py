@@ -110,6 +110,12 @@ def motif_hints(window):
     return tuple(words[1:3])
 
 
+def transient_for(window):
+    """The id of the window this one is a dialog of, by its WM_TRANSIENT_FOR, or None."""
+    found = window.get_full_property(Xatom.WM_TRANSIENT_FOR, Xatom.WINDOW)
+    return found.value[0] if found is not None and len(found.value) else None
+
+
 def first_icon_size(window):
     return tuple(cardinals(window, "_NET_WM_ICON")[:2])
 
