@@ -9,8 +9,7 @@
 //   on the window: Left, Top (the outer top-left corner where it first opens), ClientWidth,
 //   ClientHeight (the area below the menu bar), Color (a colour name, see colors.h) and OnCreate;
 //   on a control: FontHeight (character height in pixels) and its events (OnClick).
-// Every window has the dialog border: a fixed frame with only a close button (the main window
-// gets a minimise button besides, by the window rules).
+// Every window has the dialog border: a fixed frame with only a close button.
 class TForm : public QMainWindow {
     Q_OBJECT
 

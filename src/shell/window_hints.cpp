@@ -136,37 +136,24 @@ void keepOffTaskbar(QWidget& window) {
     addNetWmState(window, "_NET_WM_STATE_SKIP_PAGER");
 }
 
-namespace {
-
 // The Motif hints, the one request that xfwm4, metacity and fluxbox read for the frame's buttons
 // and the window menu. Qt asks for resizing too, since it reads a fixed size as a separate
 // request. openbox reads only moving and resizing from the functions, and only whether there is
 // a title from the decorations: it keeps the minimise button of a normal window and a dialog
 // whatever they ask, and draws the maximise button, disabled, beside it.
-void askForFrame(QWidget& window, bool minimising) {
+void offerOnlyMovingAndClosing(QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
     enum : uint32_t { functionsGiven = 1, decorationsGiven = 2 };
-    enum : uint32_t { moving = 4, minimisingFunction = 8, closing = 32 };
-    enum : uint32_t { border = 2, title = 8, menu = 16, minimiseButton = 32 };
-    const uint32_t hints[5] = {functionsGiven | decorationsGiven,
-                               moving | closing | (minimising ? minimisingFunction : 0u),
-                               border | title | menu | (minimising ? minimiseButton : 0u), 0, 0};
+    enum : uint32_t { moving = 4, closing = 32 };
+    enum : uint32_t { border = 2, title = 8, menu = 16 };
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven, moving | closing,
+                               border | title | menu, 0, 0};
     const xcb_atom_t property = internAtom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeWindow(window), property, property,
                         32, 5, hints);
     xcb_flush(connection);
-}
-
-} // namespace
-
-void offerOnlyMovingAndClosing(QWidget& window) {
-    askForFrame(window, false);
-}
-
-void offerMovingMinimisingAndClosing(QWidget& window) {
-    askForFrame(window, true);
 }
 
 void activateForUser(QWidget& window) {

@@ -18,10 +18,6 @@ void keepOffTaskbar(QWidget& window);
 // own hints from the window flags.
 void offerOnlyMovingAndClosing(QWidget& window);
 
-// Asks for the dialog border with a minimise button besides, and minimising in the window menu:
-// the main window's, the program's taskbar entry. Called as the one above.
-void offerMovingMinimisingAndClosing(QWidget& window);
-
 // Makes a window the active one again when the user's own act, such as closing a box, hands it
 // back: the window manager is asked as on behalf of the user, which xfwm4's prevention of focus
 // stealing would otherwise weigh against the key that closed the box.

@@ -9,9 +9,6 @@
 #include <QWidget>
 
 void WindowRules::govern(QWidget& window) {
-    // The toolkit draws the frame itself where the compositor leaves it to the program.
-    if (isMainWindow(window))
-        window.setWindowFlag(Qt::WindowMinimizeButtonHint);
     window.installEventFilter(this);
 }
 
@@ -31,14 +28,9 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || static_cast<QShowEvent*>(event)->spontaneous())
         return false;
     auto& window = *static_cast<QWidget*>(watched);
-    // The main window is the program's entry on the taskbar, and can be minimised to it; the
-    // others stay off it, with the dialog border.
-    if (isMainWindow(window)) {
-        offerMovingMinimisingAndClosing(window);
-    } else {
+    if (!isMainWindow(window))
         keepOffTaskbar(window);
-        offerOnlyMovingAndClosing(window);
-    }
+    offerOnlyMovingAndClosing(window);
     keepOnMonitorWhenMapped(window);
     keepOnMonitor(window);
     return false;

@@ -6,9 +6,7 @@ class TApplication;
 
 // The rules every window of the program lives by, whatever it is made of: closing the main
 // window ends the program, closing any other only hides it; the other windows stay off the
-// taskbar, so that the program has one entry there, and have the dialog border, with the close
-// button alone, where the main window has a minimise button besides; every window lies whole on
-// its monitor.
+// taskbar, so that the program has one entry there; every window lies whole on its monitor.
 class WindowRules : public QObject {
 public:
     explicit WindowRules(TApplication& application) : m_application(application) {}

@@ -24,7 +24,7 @@ def net_state(window):
 
 def check_main_window(main):
     expect("main window: frame corner", windows.frame_corner(main), MAIN_FRAME_CORNER)
-    expect_dialog_border("main window", main, minimizing=True)
+    expect_dialog_border("main window", main)
     report.check("main window: on the taskbar", "_NET_WM_STATE_SKIP_TASKBAR" not in net_state(main))
     expect("main window: name", windows.title(main), MAIN_CAPTION)
     expect("main window: icon", windows.first_icon_size(main), (32, 32))

@@ -33,9 +33,8 @@ private slots:
         QCOMPARE(Form1->pos(), QPoint(533, 249));
         QCOMPARE(Form1->centralWidget()->size(), QSize(689, 521));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-        // The program's taskbar entry can be minimised, never maximised.
-        QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(Form1->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(Form1->findChild<TImage*>("Image1")->geometry(), QRect(0, 0, 689, 465));
         const QStringList captions{"Вооруженные силы", "Военные действия", "Глава правительства",
                                    "Гос. символы"};

@@ -9,8 +9,6 @@ from . import display, report, window_manager, windows
 
 # Functions move and close only; decorations border, title and window menu only.
 MOTIF_MOVE_AND_CLOSE = (36, 26)
-# The main window's: minimizing and its button besides.
-MOTIF_MOVE_MINIMIZE_AND_CLOSE = (44, 58)
 
 
 def honours_minimize_hint():
@@ -20,10 +18,10 @@ def honours_minimize_hint():
     return report.window_manager_name() != "openbox"
 
 
-def expect_dialog_border(what, window, minimizing=False):
-    """The frame offers no resizing or maximizing, and minimizing only where asked for (the
-    main window's), as far as the window manager honours the request and tells what it allows;
-    the request itself is checked whatever the manager."""
+def expect_dialog_border(what, window):
+    """The frame offers no resizing, minimizing or maximizing, as far as the window manager
+    honours the request and tells what it allows; the request itself is checked whatever the
+    manager."""
     size = windows.size(window)
     report.expect(f"{what}: minimum and maximum size are the size", windows.size_limits(window),
                   (size, size))
@@ -36,18 +34,11 @@ def expect_dialog_border(what, window, minimizing=False):
         maximizing = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
         report.check(f"{what}: the window manager allows no maximizing",
                      not maximizing & set(actions))
-        if minimizing:
-            report.check(f"{what}: the window manager allows minimizing",
-                         "_NET_WM_ACTION_MINIMIZE" in actions)
-        elif honours_minimize_hint():
+        if honours_minimize_hint():
             report.check(f"{what}: the window manager allows no minimizing",
                          "_NET_WM_ACTION_MINIMIZE" not in actions)
-    if minimizing:
-        report.expect(f"{what}: Motif hints ask for moving, minimizing and closing only",
-                      windows.motif_hints(window), MOTIF_MOVE_MINIMIZE_AND_CLOSE)
-    else:
-        report.expect(f"{what}: Motif hints ask for moving and closing only",
-                      windows.motif_hints(window), MOTIF_MOVE_AND_CLOSE)
+    report.expect(f"{what}: Motif hints ask for moving and closing only",
+                  windows.motif_hints(window), MOTIF_MOVE_AND_CLOSE)
 
 
 def expect_box_of(what, box, owner):
