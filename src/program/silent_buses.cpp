@@ -4,12 +4,17 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QStringList>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -22,14 +27,51 @@ constexpr char kAccessibilityBusVariable[] = "AT_SPI_BUS_ADDRESS";
 // A transport D-Bus does not know: the toolkit's connection fails at once, as with no bus.
 constexpr char kNoBus[] = "none:";
 
-// Where the toolkit finds the accessibility bus: the address it is given, or else the one the
-// session bus's accessibility service hands out.
-QString accessibilityBusAddress(const QDBusConnection& session) {
+template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The accessibility bus that the X server names in its root window's AT_SPI_BUS, where the bus's
+// launcher leaves it for programs that share no session bus with it.
+QString rootWindowAccessibilityBus() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+    QString address;
+    constexpr std::string_view name = "AT_SPI_BUS";
+    const ReplyPointer<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(server, xcb_intern_atom(server, true, name.size(), name.data()),
+                              nullptr),
+        &std::free);
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+        const ReplyPointer<xcb_get_property_reply_t> property(
+            xcb_get_property_reply(
+                server, xcb_get_property(server, false, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
+                nullptr),
+            &std::free);
+        if (property && property->format == 8)
+            address = QString::fromLocal8Bit(
+                static_cast<const char*>(xcb_get_property_value(property.get())),
+                xcb_get_property_value_length(property.get()));
+    }
+    xcb_disconnect(server);
+    return address;
+}
+
+// Where the toolkit finds the accessibility bus: the address it is given alone, or else, with a
+// session bus, the one the bus's accessibility service hands out and the one the X server names.
+QStringList accessibilityBusAddresses(const QDBusConnection& session) {
     if (const QString given = qEnvironmentVariable(kAccessibilityBusVariable); !given.isEmpty())
-        return given;
-    const QDBusReply<QString> address = session.call(QDBusMessage::createMethodCall(
+        return {given};
+    if (!session.isConnected())
+        return {};
+    QStringList addresses;
+    const QDBusReply<QString> handedOut = session.call(QDBusMessage::createMethodCall(
         "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
-    return address.isValid() ? address.value() : QString();
+    if (handedOut.isValid() && !handedOut.value().isEmpty())
+        addresses << handedOut.value();
+    if (const QString named = rootWindowAccessibilityBus(); !named.isEmpty())
+        addresses << named;
+    return addresses;
 }
 
 // In the child: connects to both buses as the toolkit would, with D-Bus's own handshakes over
@@ -47,8 +89,8 @@ QString accessibilityBusAddress(const QDBusConnection& session) {
     char* arguments[] = {name, nullptr};
     const QCoreApplication core(argumentCount, arguments);
     const QDBusConnection session = QDBusConnection::sessionBus();
-    if (const QString address = accessibilityBusAddress(session); !address.isEmpty())
-        QDBusConnection::connectToBus(address, "accessibility");
+    for (const QString& address : accessibilityBusAddresses(session))
+        QDBusConnection::connectToBus(address, address);
     ::_exit(0);
 }
 

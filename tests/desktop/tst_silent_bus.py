@@ -74,6 +74,11 @@ def mute_accessibility_bus_given(program, content):
                           AT_SPI_BUS_ADDRESS=bus.address)
 
 
+def mute_accessibility_bus_on_the_root_window(program, content):
+    with buses.Silent("unix") as mute, buses.named_on_the_root_window(mute.address):
+        comes_and_answers(program, content, "a mute accessibility bus named by the X server")
+
+
 def signal_while_waiting_on_a_bus(program, content):
     # The accessibility bus answers the viewer's first look, so that it is used, and then falls
     # silent: the toolkit's own connection holds the main thread. Asked of the session bus rather
@@ -94,6 +99,7 @@ STEPS = [
       for name in SESSION_BUSES for transport in ("unix", "tcp")],
     ("an accessibility service handing out a mute bus", mute_accessibility_bus),
     ("a mute accessibility bus named to the viewer", mute_accessibility_bus_given),
+    ("a mute accessibility bus named by the X server", mute_accessibility_bus_on_the_root_window),
     ("a session-end signal while the main thread waits on a bus", signal_while_waiting_on_a_bus),
 ]
 
