@@ -75,6 +75,7 @@ def section_brought_back(program, content):
         xtest.keys(chord, server=keys_server)
         wait_for(f"the main window active, the section window {how}",
                  lambda: accessibility.has_state(main_window, pyatspi.STATE_ACTIVE))
+        wait_for("the button focused", lambda: accessibility.focused(button))
         xtest.keys("space", server=keys_server)
         expect_eventually(f"the {how} section window active again by its button",
                           lambda: accessibility.has_state(section, pyatspi.STATE_ACTIVE))
