@@ -12,7 +12,8 @@ import shutil
 import tempfile
 
 from support import desktop_test, report, screen, viewer, window_manager, windows, xtest
-from support.user import click_button, close_section, end_after_start_up_box, press_in
+from support.user import (click_button, close_section, end_after_start_up_box, press_in,
+                          start_with_start_up_box)
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 from support.window_checks import asked_scale, expect_centred, expect_in_work_area
 
@@ -100,9 +101,7 @@ def every_window(program, content):
 
 def error_box(program, content):
     """The error box at start-up, before any other window is shown."""
-    process = viewer.start(program, viewer.content_without(content, "Russia.bmp"))
-    box = windows.visible_window(BOX_CAPTION)
-    report.wait_for("error box active", lambda: window_manager.is_active(box))
+    process, box = start_with_start_up_box(program, content)
     expect_in_work_area("error box", box)
     expect_centred("error box", box)
     end_after_start_up_box(process)

@@ -7,7 +7,8 @@ a manager that refuses it leaves the window as it was, which passes too.
 
 from support import desktop_test, report, viewer, window_manager, windows, xtest
 from support.report import expect_eventually
-from support.user import click_button, close_section, end_after_start_up_box, press_in
+from support.user import (click_button, close_section, end_after_start_up_box, press_in,
+                          start_with_start_up_box)
 from support.viewer import BOX_CAPTION, MAIN_CAPTION, SECTION_CAPTIONS
 from support.window_checks import pixel_span
 
@@ -98,9 +99,7 @@ def box_comes_back(main):
 
 def error_box_comes_back(program, content):
     """The error box minimised at start-up, with no other window to come back by."""
-    process = viewer.start(program, viewer.content_without(content, "Russia.bmp"))
-    box = windows.visible_window(BOX_CAPTION)
-    report.wait_for("error box active", lambda: window_manager.is_active(box))
+    process, box = start_with_start_up_box(program, content)
     window_manager.minimise(box)
     expect_eventually("a minimised error box back at once, normal, active and taking the keys",
                       lambda: is_back_with_keyboard(box))

@@ -48,6 +48,15 @@ def describe_focus(window):
                 f"stacking {window_manager.stacking()}")
 
 
+def start_with_start_up_box(program, content):
+    """The viewer started without its map, so that its start-up error box comes before any
+    window: the process, and the box once the window manager has made it active."""
+    process = viewer.start(program, viewer.content_without(content, "Russia.bmp"))
+    box = windows.visible_window(viewer.BOX_CAPTION)
+    report.wait_for("error box active", lambda: window_manager.is_active(box))
+    return process, box
+
+
 def end_after_start_up_box(process):
     """Enter closes the start-up error box; the main window comes, and Alt+F4 in it ends the
     program with status 0."""
