@@ -54,6 +54,13 @@ def give_keys():
     expect("a key for every letter", xtest.bind_letters(ALPHABET), len(ALPHABET))
 
 
+def open_box(window, *chords):
+    """The keys that open the find box, and the wait for its field to take the focus; the box is
+    made only when first asked for."""
+    keys(*chords)
+    wait_for("the find box's field focused", lambda: field(window) and focused(field(window)))
+
+
 def type_words(window, words, over=True):
     """Types the words, a key for each letter, over the field's text, or else as the field
     takes them."""
@@ -142,8 +149,7 @@ def marked(window, area):
 
 
 def check_occurrence_clear_of_box(section):
-    keys("ctrl+f")
-    wait_for("the find box's field focused", lambda: field(section) and focused(field(section)))
+    open_box(section, "ctrl+f")
     # A word the box covers where it opens.
     words, place = wait_for("a word under the box",
                             lambda: word_under(section, extents(find_box(section))))
@@ -174,8 +180,7 @@ def field_selection(window):
 def check_typing_after_a_search(section):
     """Ctrl+F and Ctrl+Shift+F open the box with the last words selected, so that typing replaces
     them; Enter then searches the new words, by their forms too."""
-    keys("ctrl+f")
-    wait_for("the find box's field focused", lambda: focused(field(section)))
+    open_box(section, "ctrl+f")
     type_words(section, IN_PANE)
     keys("Return", "Escape")
     for chord in ("ctrl+f", "ctrl+shift+f"):
@@ -189,8 +194,8 @@ def check_typing_after_a_search(section):
     type_words(section, IN_ITS_FORMS, over=False)
     keys("Return")
     expected = [f"{SECTION_CAPTIONS[number]} — {caption}" for number, caption in IN_ITS_FORMS_TOPICS]
-    expect_listed = eventually(lambda: status_says(section, f"Найдено тем: {len(expected)}"))
-    expect("the search by the word's forms ends", expect_listed, True)
+    expect("the search by the word's forms ends",
+           eventually(lambda: status_says(section, f"Найдено тем: {len(expected)}")), True)
     expect("it lists every topic that writes a form of the word",
            [name.split("\n")[0] for name in hits(section)], expected)
     found = descendant(section, pyatspi.ROLE_LIST, "Найденные темы")
@@ -216,8 +221,7 @@ def check_find_in_pane(section):
     places = occurrences(section, words)
     expect("the opening text holds the words more than twice", len(places) > 2, True)
     # From the text's start, so that Enter finds the first occurrence.
-    keys("ctrl+Home", "ctrl+f")
-    wait_for("the find box's field focused", lambda: field(section) and focused(field(section)))
+    open_box(section, "ctrl+Home", "ctrl+f")
     type_words(section, typed)
     keys("Return")
 
@@ -275,8 +279,7 @@ def check_text_size(section):
 
 
 def choose_everywhere(section, typed):
-    keys("ctrl+shift+f")
-    wait_for("the find box's field focused", lambda: focused(field(section)))
+    open_box(section, "ctrl+shift+f")
     type_words(section, typed)
     keys("Return")
 
